@@ -1,0 +1,30 @@
+#include "support/world.h"
+
+#include <cmath>
+
+#include "platform/engine/log.h"
+#include "platform/input/input.h"
+
+namespace test {
+
+World::World() {
+  engine::Log::SetEcho(false);
+  engine::Log::Clear();
+}
+
+World::~World() = default;
+
+void World::Step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_.Step(kFrameTime);
+}
+
+void World::StepSeconds(double seconds) {
+  Step(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6)));
+}
+
+void World::Tap(std::string_view button) {
+  engine::Input::TapButton(button);
+  Step();
+}
+
+}  // namespace test
