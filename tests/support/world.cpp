@@ -4,12 +4,15 @@
 
 #include "platform/engine/log.h"
 #include "platform/input/input.h"
+#include "platform/storage/memory_prefs_store.h"
+#include "platform/storage/player_prefs.h"
 
 namespace test {
 
 World::World() {
   engine::Log::SetEcho(false);
   engine::Log::Clear();
+  engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefsStore>());
 }
 
 World::~World() = default;

@@ -8,7 +8,8 @@
 namespace test {
 
 // A fresh engine stepped with a fixed frame time equal to the fixed step, so
-// each frame runs exactly one physics step. Logs are kept, not echoed.
+// each frame runs exactly one physics step. Logs are kept, not echoed, and
+// the preferences live in memory.
 class World {
  public:
   static constexpr float kFrameTime = 0.02f;

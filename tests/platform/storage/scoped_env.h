@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+namespace engine::testing {
+
+// Sets (or, given nullopt, unsets) one environment variable for a scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, std::optional<std::string> value) : name(std::move(name)) {
+    if (const char* old = getenv(this->name.c_str())) previous = old;
+    Apply(value);
+  }
+  ~ScopedEnv() { Apply(previous); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Apply(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+
+  std::string name;
+  std::optional<std::string> previous;
+};
+
+}  // namespace engine::testing
