@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 Engine* current = nullptr;
-}
+// Float frame times do not sum exactly; a wait of 1 s in 0.02 s frames ends on frame 50.
+constexpr double kTimeSlack = 1e-5;
+}  // namespace
 
 Engine::Engine() {
   if (current) Log::Warning("a second engine replaces the running one");
@@ -27,8 +29,10 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-  UnloadActiveScene();
-  for (GameObject* root : persistentScene_->GetRootGameObjects()) DestroyObjectNow(*root);
+  // Silent teardown: callbacks would reach objects their owners already freed.
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    for (GameObject* root : scene->GetRootGameObjects()) DestroyObjectNow(*root, false);
+  }
   for (auto& r : routines_) CancelRoutine(*r);
   routines_.clear();
   invokes_.clear();
@@ -37,6 +41,12 @@ Engine::~Engine() {
   activeScene_.reset();
   persistentScene_.reset();
   if (current == this) current = nullptr;
+}
+
+void Engine::Shutdown() {
+  UnloadActiveScene();
+  for (GameObject* root : persistentScene_->GetRootGameObjects()) DestroyObjectNow(*root);
+  ProcessDestroys();
 }
 
 Engine& Engine::Current() {
@@ -189,7 +199,7 @@ void Engine::RunInvokes() {
   std::erase_if(invokes_, [](const PendingInvoke& p) { return !*p.cell; });
   std::vector<PendingInvoke> due;
   for (auto it = invokes_.begin(); it != invokes_.end();) {
-    if (it->due <= Time::time) {
+    if (it->due <= Time::time + kTimeSlack) {
       due.push_back(std::move(*it));
       it = invokes_.erase(it);
     } else {
@@ -249,8 +259,10 @@ void Engine::RunRoutines() {
     switch (s->wait) {
       case WaitKind::None:
       case WaitKind::NextFrame: ready = true; break;
-      case WaitKind::GameSeconds: ready = Time::time + 1e-9 >= s->wakeAt; break;
-      case WaitKind::RealSeconds: ready = Time::realtimeSinceStartup + 1e-9 >= s->wakeAt; break;
+      case WaitKind::GameSeconds: ready = Time::time + kTimeSlack >= s->wakeAt; break;
+      case WaitKind::RealSeconds:
+        ready = Time::realtimeSinceStartup + kTimeSlack >= s->wakeAt;
+        break;
       case WaitKind::Until: Guard("routine condition", [&] { ready = s->predicate(); }); break;
       case WaitKind::Routine: {
         auto child = s->child.lock();
@@ -289,8 +301,8 @@ void Engine::ProcessDestroys() {
   }
 }
 
-void Engine::DestroyObjectNow(GameObject& go) {
-  go.RunDestroyCallbacks();
+void Engine::DestroyObjectNow(GameObject& go, bool callbacks) {
+  if (callbacks) go.RunDestroyCallbacks();
   go.MarkDestroyedTree();
   go.DetachFromParent();
   go.scene().Release(go);  // frees it with its children

@@ -46,6 +46,9 @@ class Engine {
   // The engine's own results from other threads; always drained.
   void Post(std::function<void()> action) { engineQueue_.Enqueue(std::move(action)); }
   void SendApplicationPause(bool paused);
+  // Unloads every scene with the destruction callbacks, as quitting does.
+  // Destroying the engine without it frees everything silently.
+  void Shutdown();
 
   template <class M>
   M& Module() {
@@ -107,7 +110,7 @@ class Engine {
   void ProcessDestroys();
   void UnloadActiveScene();
   void AwakeScene(Scene& scene);
-  void DestroyObjectNow(GameObject& go);
+  void DestroyObjectNow(GameObject& go, bool callbacks = true);
   void DestroyComponentNow(Component& c);
   void CompactBehaviours();
 

@@ -82,7 +82,9 @@ void TweenSystem::OnFramePhase(float dt) {
       continue;
     }
     s->elapsed += dt;
-    const float t = s->duration <= 0.0f ? 1.0f : std::min(1.0f, s->elapsed / s->duration);
+    // Slack for frame times that do not sum exactly to the duration.
+    const bool ended = s->elapsed + 1e-5f >= s->duration;
+    const float t = ended ? 1.0f : s->elapsed / s->duration;
     Engine::Guard("tween", [&] { s->apply(Eased(s->ease, t)); });
     if (t >= 1.0f && !s->killed) {
       s->killed = true;

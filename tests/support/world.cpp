@@ -22,7 +22,8 @@ void World::Step(int frames) {
 }
 
 void World::StepSeconds(double seconds) {
-  Step(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-6)));
+  // Slack for the float frame time, so 0.98 s is 49 frames and not 50.
+  Step(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-3)));
 }
 
 void World::Tap(std::string_view button) {

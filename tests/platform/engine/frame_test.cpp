@@ -54,12 +54,14 @@ TEST(Frame, TimeScaleZeroStopsGameTimeAndFixedStepsButNotUpdate) {
   test::AddRecorder(world.Create("r"), journal, "r");
   world.Step(5);
   EXPECT_NEAR(Time::time, 0.1, 1e-6);
-  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 5);
+  // Start comes after the fixed steps, so the first frame has no FixedUpdate.
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 4);
+  world.Step();
   journal.clear();
   Time::timeScale = 0.0f;
   world.Step(5);
-  EXPECT_NEAR(Time::time, 0.1, 1e-6);
-  EXPECT_NEAR(Time::realtimeSinceStartup, 0.2, 1e-6);
+  EXPECT_NEAR(Time::time, 0.12, 1e-6);
+  EXPECT_NEAR(Time::realtimeSinceStartup, 0.22, 1e-6);
   EXPECT_EQ(Time::deltaTime, 0.0f);
   EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 0.02f);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 0);

@@ -111,7 +111,8 @@ TEST(ObjectModel, DisabledBehaviourGetsNoUpdateAndEnablingRunsOnEnable) {
   EXPECT_EQ(Count(journal, "x.Start"), 0);
   r.SetEnabled(true);
   world.Step();
-  EXPECT_EQ(Count(journal, "x.OnEnable"), 2);
+  EXPECT_EQ(Count(journal, "x.OnDisable"), 1);
+  EXPECT_EQ(Count(journal, "x.OnEnable"), 1);  // the first one ran before the journal was set
   EXPECT_EQ(Count(journal, "x.Start"), 1);
   EXPECT_EQ(Count(journal, "x.Update"), 1);
 }
