@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+// Linear RGBA, each channel in [0, 1].
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+
+  static constexpr Color White() { return {1, 1, 1, 1}; }
+  static constexpr Color Black() { return {0, 0, 0, 1}; }
+  static constexpr Color Red() { return {1, 0, 0, 1}; }
+  static constexpr Color Green() { return {0, 1, 0, 1}; }
+  static constexpr Color Clear() { return {0, 0, 0, 0}; }
+
+  friend constexpr bool operator==(const Color&, const Color&) = default;
+};
+
+}  // namespace engine
