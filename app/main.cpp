@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -5,6 +7,9 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/render/front_end.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/sqlite_prefs_store.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -13,6 +18,7 @@ struct Options {
   bool headless = false;
   long frames = -1;  // run until quit when negative
   int scene = game::kConsentScene;
+  std::string screenshot;  // written after the last frame when set
 };
 
 bool ParseInt(const char* text, long& out) {
@@ -31,10 +37,17 @@ bool Parse(int argc, char** argv, Options& options) {
       options.frames = value;
     } else if (arg == "--scene" && i + 1 < argc && ParseInt(argv[++i], value) && value >= 0) {
       options.scene = static_cast<int>(value);
+    } else if (arg == "--screenshot" && i + 1 < argc && *argv[i + 1] != '\0') {
+      options.screenshot = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: game [--headless] [--frames N] [--scene N]\n");
+      std::fprintf(stderr,
+                   "usage: game [--headless] [--frames N] [--scene N] [--screenshot FILE]\n");
       return false;
     }
+  }
+  if (options.headless && !options.screenshot.empty()) {
+    std::fprintf(stderr, "game: --screenshot needs the window (drop --headless)\n");
+    return false;
   }
   return true;
 }
@@ -50,13 +63,47 @@ int RunHeadless(const Options& options) {
   return 0;
 }
 
+int RunWindow(const Options& options) {
+  engine::Engine engine;
+  engine::PlayerPrefs::Use(engine::SqlitePrefsStore::InDataFolder());
+  game::RegisterScenes();
+  engine::FrontEnd frontEnd(engine);
+  std::string error;
+  if (!frontEnd.Open(engine::WindowOptions{}, error)) {
+    std::fprintf(stderr, "game: %s\ngame: without a display, run it with --headless\n",
+                 error.c_str());
+    return 1;
+  }
+  engine.LoadSceneNow(options.scene);
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool shot = false;
+  int status = 0;
+  auto takeScreenshot = [&] {
+    if (!engine::WritePng(options.screenshot, frontEnd.ReadPixels())) status = 1;
+    shot = true;
+  };
+  for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(static_cast<double>(now - last) / ticks);
+    last = now;
+    if (!frontEnd.Frame(dt)) break;
+    if (frame + 1 == options.frames && !options.screenshot.empty()) takeScreenshot();
+    frontEnd.Present();
+  }
+  if (!options.screenshot.empty() && !shot) {
+    // The window closed early: picture the state it closed on.
+    frontEnd.Draw();
+    takeScreenshot();
+  }
+  engine::PlayerPrefs::Save();
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) return 2;
-  if (!options.headless) {
-    engine::Log::Info("no window front end yet: running headless");
-  }
-  return RunHeadless(options);
+  return options.headless ? RunHeadless(options) : RunWindow(options);
 }

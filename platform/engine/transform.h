@@ -64,10 +64,15 @@ class Transform : public Component {
   // Bumped on every change of this transform's local pose; consumers that
   // cache world poses compare it together with their parents'.
   unsigned long long version() const { return version_; }
+  // Bumped on every change of any transform: lets caches skip a scan when nothing moved.
+  static unsigned long long changeCount() { return changeCount_; }
 
  private:
   friend class GameObject;
-  void Touch() { ++version_; }
+  void Touch() {
+    ++version_;
+    ++changeCount_;
+  }
   void DetachFromParent();
 
   Vector3 localPosition_{0.0f};
@@ -76,6 +81,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   unsigned long long version_ = 0;
+  static inline unsigned long long changeCount_ = 0;
 };
 
 }  // namespace engine

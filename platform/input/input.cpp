@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -13,9 +15,11 @@ struct InputState {
   std::set<std::string, std::less<>> held;
   std::set<std::string, std::less<>> down;
   std::set<std::string, std::less<>> up;
-  // Requests made since the last latch.
-  std::set<std::string, std::less<>> pressRequests;
-  std::set<std::string, std::less<>> releaseRequests;
+  // Presses (true) and releases (false) since the last latch, in order.
+  std::vector<std::pair<std::string, bool>> events;
+  // Released in the same latch as pressed: they go up at the next one, so
+  // that a quick tap still reads as down for a frame.
+  std::set<std::string, std::less<>> deferredReleases;
 };
 
 InputState& State() {
@@ -59,20 +63,20 @@ void Input::SetAxis(std::string_view name, float value) {
 void Input::PressButton(std::string_view name) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  s.pressRequests.emplace(name);
+  s.events.emplace_back(std::string(name), true);
 }
 
 void Input::ReleaseButton(std::string_view name) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  s.releaseRequests.emplace(name);
+  s.events.emplace_back(std::string(name), false);
 }
 
 void Input::TapButton(std::string_view name) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  s.pressRequests.emplace(name);
-  s.releaseRequests.emplace(name);
+  s.events.emplace_back(std::string(name), true);
+  s.events.emplace_back(std::string(name), false);
 }
 
 void Input::ResetAxes() {
@@ -86,21 +90,20 @@ void Input::Latch() {
   std::lock_guard lock(s.mutex);
   s.down.clear();
   s.up.clear();
-  // A button released last frame after a tap goes up now.
-  for (auto it = s.held.begin(); it != s.held.end();) {
-    if (s.releaseRequests.count(*it) && !s.pressRequests.count(*it)) {
-      s.up.insert(*it);
-      s.releaseRequests.erase(*it);
-      it = s.held.erase(it);
-    } else {
-      ++it;
+  for (const auto& name : s.deferredReleases) {
+    if (s.held.erase(name)) s.up.insert(name);
+  }
+  s.deferredReleases.clear();
+  for (const auto& [name, pressed] : s.events) {
+    if (pressed) {
+      if (s.held.insert(name).second) s.down.insert(name);
+    } else if (s.down.count(name)) {
+      s.deferredReleases.insert(name);
+    } else if (s.held.erase(name)) {
+      s.up.insert(name);
     }
   }
-  for (const auto& name : s.pressRequests) {
-    if (!s.held.count(name)) s.down.insert(name);
-    s.held.insert(name);
-  }
-  s.pressRequests.clear();
+  s.events.clear();
 }
 
 void Input::Reset() {
@@ -110,8 +113,8 @@ void Input::Reset() {
   s.held.clear();
   s.down.clear();
   s.up.clear();
-  s.pressRequests.clear();
-  s.releaseRequests.clear();
+  s.events.clear();
+  s.deferredReleases.clear();
 }
 
 }  // namespace engine

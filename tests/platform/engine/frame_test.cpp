@@ -109,6 +109,11 @@ TEST(Frame, InputButtonsAreDownForExactlyOneFrame) {
   engine::Input::TapButton("Jump");
   world.Step(3);
   EXPECT_EQ(poll.downs, (std::vector<bool>{true, false, false}));
+  // Taps on consecutive frames are two presses.
+  poll.downs.clear();
+  world.Tap("Jump");
+  world.Tap("Jump");
+  EXPECT_EQ(poll.downs, (std::vector<bool>{true, true}));
   engine::Input::PressButton("Sprint");
   world.Step();
   EXPECT_TRUE(engine::Input::GetButton("Sprint"));

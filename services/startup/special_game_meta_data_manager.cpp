@@ -1,0 +1,14 @@
+#include "services/startup/special_game_meta_data_manager.h"
+
+namespace game {
+
+void SpecialGameMetaDataManager::AfterMetadataGrabbing(const SpecialGameMetaDataRemoteData& data) {
+  isRemoteDataApplied = true;
+  activateAutoAdsMode = data.activateAutoAdsMode;
+  chapterFourIsReleased = data.chapterFourIsReleased;
+  chapterFourImageUrl = data.chapterFourImageUrl;
+  chapterFourAppStoreLink = data.chapterFourAppStoreLink;
+  chapterFourInteractionTxt = data.chapterFourInteractionTxt;
+}
+
+}  // namespace game
