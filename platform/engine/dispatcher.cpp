@@ -25,13 +25,13 @@ size_t MainThreadDispatcher::pending() const {
 }
 
 void MainThreadDispatcher::Drain() {
-  std::deque<std::function<void()>> batch;
   {
     std::lock_guard lock(mutex_);
-    if (!draining_) return;
-    batch.swap(queue_);
+    if (!draining_ || queue_.empty()) return;
+    batch_.swap(queue_);
   }
-  for (auto& action : batch) Engine::Guard("dispatched action", action);
+  for (auto& action : batch_) Engine::Guard("dispatched action", action);
+  batch_.clear();
 }
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() { return Engine::Current().dispatcher(); }

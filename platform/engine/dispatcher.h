@@ -25,6 +25,7 @@ class MainThreadDispatcher {
  private:
   mutable std::mutex mutex_;
   std::deque<std::function<void()>> queue_;
+  std::deque<std::function<void()>> batch_;  // only touched by the draining thread
   bool draining_;
 };
 
