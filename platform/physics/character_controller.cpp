@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -27,7 +28,8 @@ float Advance(PhysicsWorld& world, const CharacterController& cc, Vector3 from, 
 
 }  // namespace
 
-Vector3 CharacterController::Slide(Vector3 c, Vector3 motion, bool falling, int& flags) {
+Vector3 CharacterController::Slide(Vector3 c, Vector3 motion, bool falling, float ledgeTop,
+                                   int& flags) {
   PhysicsWorld& world = Engine::Current().Module<PhysicsWorld>();
   const float walkable = std::cos(glm::radians(slopeLimit));
   Vector3 remaining = motion;
@@ -41,7 +43,8 @@ Vector3 CharacterController::Slide(Vector3 c, Vector3 motion, bool falling, int&
     c += direction * travel;
     if (hit.distance < 0.0f) break;
     Vector3 normal = hit.normal;
-    if (normal.y >= walkable) {
+    // A stair's edge under the capsule's round bottom is ground, not a slope.
+    if (normal.y >= walkable || (falling && normal.y > 0.0f && hit.point.y <= ledgeTop)) {
       if (falling) {
         flags |= CollisionFlags::Below;
         break;
@@ -58,7 +61,8 @@ Vector3 CharacterController::Slide(Vector3 c, Vector3 motion, bool falling, int&
   return c;
 }
 
-Vector3 CharacterController::Attempt(Vector3 c, Vector3 motion, float step, int& flags) {
+Vector3 CharacterController::Attempt(Vector3 c, float feet, Vector3 motion, float step,
+                                     int& flags) {
   PhysicsWorld& world = Engine::Current().Module<PhysicsWorld>();
   // Up by the step and any upward motion, across, then down again.
   const float rise = step + std::max(0.0f, motion.y);
@@ -70,9 +74,10 @@ Vector3 CharacterController::Attempt(Vector3 c, Vector3 motion, float step, int&
     if (hit.distance >= 0.0f && motion.y > 0.0f) flags |= CollisionFlags::Above;
     c.y += risen;
   }
-  c = Slide(c, Vector3(motion.x, 0.0f, motion.z), false, flags);
+  c = Slide(c, Vector3(motion.x, 0.0f, motion.z), false, 0.0f, flags);
   const float drop = std::min(risen, step) + std::max(0.0f, -motion.y);
-  return Slide(c, axes::kDown * drop, true, flags);
+  const float ledgeTop = step > 0.0f ? feet + step : -std::numeric_limits<float>::infinity();
+  return Slide(c, axes::kDown * drop, true, ledgeTop, flags);
 }
 
 int CharacterController::Move(Vector3 motion) {
@@ -86,14 +91,17 @@ int CharacterController::Move(Vector3 motion) {
   const Vector3 offset = t.rotation() * (center * t.lossyScale());
   const Vector3 start = t.position() + offset;
   const Vector3 origin = world.Depenetrate(*this, start);
+  const Vector3 scale = glm::abs(t.lossyScale());
+  const float feet =
+      origin.y - 0.5f * std::max(height * scale.y, 2.0f * radius * std::max(scale.x, scale.z));
   const bool walking = glm::length(Vector3(motion.x, 0.0f, motion.z)) >= kMinMove;
   const bool stepping = isGrounded_ && walking && stepOffset > 0.0f;
   int flags = CollisionFlags::None;
-  Vector3 c = Attempt(origin, motion, stepping ? stepOffset : 0.0f, flags);
+  Vector3 c = Attempt(origin, feet, motion, stepping ? stepOffset : 0.0f, flags);
   // A step that does not end on walkable ground was no step: a wall's top edge, say.
   if (stepping && !(flags & CollisionFlags::Below)) {
     flags = CollisionFlags::None;
-    c = Attempt(origin, motion, 0.0f, flags);
+    c = Attempt(origin, feet, motion, 0.0f, flags);
   }
 
   if (c != start) {

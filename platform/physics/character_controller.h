@@ -34,9 +34,11 @@ class CharacterController : public Collider {
   }
 
  private:
-  Vector3 Attempt(Vector3 start, Vector3 motion, float step, int& flags);
-  // Collide and slide; `falling` stops on walkable ground and slides down steep ones.
-  Vector3 Slide(Vector3 start, Vector3 motion, bool falling, int& flags);
+  // One try of a move from the capsule centre `start`, whose bottom is at `feet`.
+  Vector3 Attempt(Vector3 start, float feet, Vector3 motion, float step, int& flags);
+  // Collide and slide. Falling, it stops on walkable ground or on an edge no higher
+  // than `ledgeTop`, and slides down steeper surfaces.
+  Vector3 Slide(Vector3 start, Vector3 motion, bool falling, float ledgeTop, int& flags);
 
   bool isGrounded_ = false;
   int collisionFlags_ = CollisionFlags::None;

@@ -272,6 +272,7 @@ bool PhysicsWorld::SweepController(const CharacterController& controller, Vector
   if (!sweep.hasHit()) return false;
   hit.distance = sweep.m_closestHitFraction * glm::length(to - from);
   hit.normal = glm::normalize(detail::FromBt(sweep.m_hitNormalWorld));
+  hit.point = detail::FromBt(sweep.m_hitPointWorld);
   return true;
 }
 

@@ -58,6 +58,7 @@ class PhysicsWorld : public EngineModule {
   struct SweepHit {
     float distance = 0.0f;
     Vector3 normal{0.0f};
+    Vector3 point{0.0f};
   };
   bool SweepController(const CharacterController& controller, Vector3 from, Vector3 to,
                        SweepHit& hit);

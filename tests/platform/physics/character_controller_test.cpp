@@ -77,6 +77,25 @@ TEST_P(CharacterControllerSteps, ClimbsWithinTheStepOffset) {
 INSTANTIATE_TEST_SUITE_P(Heights, CharacterControllerSteps,
                          ::testing::Values(StepCase{0.2f, true}, StepCase{0.6f, false}));
 
+TEST_F(CharacterControllerTest, ClimbsAFlightWhoseRisersNearlyFillTheStepOffset) {
+  constexpr int kRisers = 10;
+  constexpr float kRiser = 0.18f, kTread = 0.28f;
+  Floor();
+  for (int k = 1; k <= kRisers; ++k) {
+    // Solid blocks from the floor up, the k-th one's riser at z = 1 + (k - 1) * tread.
+    Box("Stair", {0, kRiser * k / 2, 1 + kTread * (k - 0.5f) + 5}, {1, kRiser * k, kTread + 10});
+  }
+  engine::CharacterController& cc = Player({0, 0, 0});
+  cc.radius = 0.3f;
+  cc.height = 1.8f;
+  cc.center = {0, 0.9f, 0};
+  cc.stepOffset = 0.2f;
+  cc.skinWidth = 0.02f;
+  Walk(cc, {0, 0, 1.8f}, 4.0);
+  EXPECT_NEAR(Feet(cc).y, kRisers * kRiser + cc.skinWidth, 0.01f);
+  EXPECT_GT(Feet(cc).z, 1 + kRisers * kTread);
+}
+
 constexpr int kPlayerLayer = 8;
 constexpr int kHeldLayer = 9;
 
