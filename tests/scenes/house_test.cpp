@@ -127,8 +127,11 @@ TEST_F(HouseScene, InteractionRayReachesPropsFromTheirRooms) {
     EXPECT_LE(std::abs(glm::degrees(std::asin(forward.y))), 80.0f);
 
     engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::Raycast(eye().position(), forward, hit, 1.5f,
-                                         Mask(layers::kInteractable)));
+    if (!engine::Physics::Raycast(eye().position(), forward, hit, 1.5f,
+                                  Mask(layers::kInteractable))) {
+      ADD_FAILURE() << "the ray hits nothing";
+      continue;
+    }
     EXPECT_EQ(&hit.gameObject(), c.expected(house)) << "hit " << hit.gameObject().name;
   }
 }
