@@ -7,15 +7,8 @@
 
 namespace engine {
 
-namespace {
-PhysicsWorld* RunningWorld() {
-  Engine* engine = Engine::TryCurrent();
-  return engine ? engine->FindModule<PhysicsWorld>() : nullptr;
-}
-}  // namespace
-
 Collider::~Collider() {
-  if (PhysicsWorld* world = entry_ ? RunningWorld() : nullptr) world->Remove(*this, false);
+  if (PhysicsWorld* world = entry_ ? PhysicsWorld::Running() : nullptr) world->Remove(*this, false);
 }
 
 void Collider::OnEnable() {
@@ -23,7 +16,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-  if (PhysicsWorld* world = RunningWorld()) world->Remove(*this, true);
+  if (PhysicsWorld* world = PhysicsWorld::Running()) world->Remove(*this, true);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

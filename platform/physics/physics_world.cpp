@@ -66,6 +66,11 @@ PhysicsWorld::PhysicsWorld()
   world_->setForceUpdateAllAabbs(false);
 }
 
+PhysicsWorld* PhysicsWorld::Running() {
+  Engine* engine = Engine::TryCurrent();
+  return engine ? engine->FindModule<PhysicsWorld>() : nullptr;
+}
+
 PhysicsWorld::~PhysicsWorld() {
   for (auto& b : bodies_) {
     RemoveBodyFromWorld(*b);

@@ -33,6 +33,9 @@ class PhysicsWorld : public EngineModule {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
+  // The running engine's world, if it made one; components leaving at
+  // teardown find none.
+  static PhysicsWorld* Running();
 
   void OnFixedStep(float step) override;
   void OnAfterFixedUpdate(float step) override;

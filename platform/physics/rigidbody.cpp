@@ -7,15 +7,8 @@
 
 namespace engine {
 
-namespace {
-PhysicsWorld* RunningWorld() {
-  Engine* engine = Engine::TryCurrent();
-  return engine ? engine->FindModule<PhysicsWorld>() : nullptr;
-}
-}  // namespace
-
 Rigidbody::~Rigidbody() {
-  if (PhysicsWorld* world = entry_ ? RunningWorld() : nullptr) world->Remove(*this);
+  if (PhysicsWorld* world = entry_ ? PhysicsWorld::Running() : nullptr) world->Remove(*this);
 }
 
 void Rigidbody::OnEnable() {
@@ -23,7 +16,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-  if (PhysicsWorld* world = RunningWorld()) world->Remove(*this);
+  if (PhysicsWorld* world = PhysicsWorld::Running()) world->Remove(*this);
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {
