@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/app/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/render/front_end.h"
@@ -66,6 +67,8 @@ int RunHeadless(const Options& options) {
 int RunWindow(const Options& options) {
   engine::Engine engine;
   engine::PlayerPrefs::Use(engine::SqlitePrefsStore::InDataFolder());
+  // Links open in the desktop's browser; headless runs and tests only record them.
+  engine::Application::SetDesktopOpenerEnabled(true);
   game::RegisterScenes();
   engine::FrontEnd frontEnd(engine);
   std::string error;
@@ -87,7 +90,7 @@ int RunWindow(const Options& options) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / ticks);
     last = now;
-    if (!frontEnd.Frame(dt)) break;
+    if (!frontEnd.Frame(dt) || engine::Application::QuitRequested()) break;
     if (frame + 1 == options.frames && !options.screenshot.empty()) takeScreenshot();
     frontEnd.Present();
   }
@@ -96,6 +99,7 @@ int RunWindow(const Options& options) {
     frontEnd.Draw();
     takeScreenshot();
   }
+  engine.Shutdown();
   engine::PlayerPrefs::Save();
   return status;
 }
