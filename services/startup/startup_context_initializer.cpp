@@ -10,9 +10,7 @@ void StartupContextInitializer::Awake() {
 }
 
 void StartupContextInitializer::Start() {
-  if (SystemsHaveBeenInitialized) return;
-  SystemsHaveBeenInitialized = true;
-  StartupSteps::Run();
+  StartupSteps::RunOnce(SystemsHaveBeenInitialized);
 }
 
 }  // namespace game

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <functional>
-
 namespace game {
 
 // The start-up steps that an initialiser runs once per application run.
 class StartupSteps {
  public:
-  // Set by the scene that holds the main menu: gameplay and services do not
-  // include each other.
-  static inline std::function<void()> startMainMenuFlow;
+  static constexpr const char* PREF_UNIQUE_USER = "Unique_User_recorded";
 
+  // Runs the steps unless `initialized` is set, and sets it first.
+  static void RunOnce(bool& initialized);
   static void Run();
 };
 

@@ -127,14 +127,15 @@ TEST(LastSceneStep, ActsOnlyAtTheFinalStepAndOnce) {
   scene.manager->levelStepCount = 12;
   scene.manager->TriggerLastSceneStep();
   scene.manager->TriggerLastSceneStep();
-  world.StepSeconds(10.0);
 
   EXPECT_TRUE(scene.manager->lastStepTriggered);
   EXPECT_FALSE(scene.baby->gameObject().activeSelf());
   EXPECT_FALSE(scene.rig.standUpButton->activeSelf());
   EXPECT_FALSE(scene.rig.player->blockPlayer) << "level 3 leaves the player free";
-  EXPECT_EQ(scene.ratings, 1);
   EXPECT_EQ(scene.manager->levelStepCount, 12);
+  // The level end loads the next scene, which ends the objects above.
+  world.StepSeconds(10.0);
+  EXPECT_EQ(scene.ratings, 1);
 }
 
 TEST(LastSceneStep, DoesNothingOnLevelsTheComputerDoesNotEnd) {

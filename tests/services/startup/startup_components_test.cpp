@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/menu/main_menu_manager.h"
 #include "platform/app/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/sdk/analytics_sdk.h"
 #include "platform/ui/text.h"
 #include "scenes/consent.h"
 #include "services/startup/debug_text_events.h"
 #include "services/startup/events_system_manager.h"
 #include "services/startup/startup_context_initializer.h"
-#include "services/startup/startup_steps.h"
 #include "support/world.h"
 
 namespace game {
@@ -22,7 +23,6 @@ class StartupComponentsTest : public ::testing::Test {
   ~StartupComponentsTest() override {
     engine::Application::SetInternetReachability(
         engine::NetworkReachability::ReachableViaLocalArea);
-    StartupSteps::startMainMenuFlow = nullptr;
   }
   test::World world;
 };
@@ -40,22 +40,25 @@ TEST_F(StartupComponentsTest, TheHubLivesInTheConsentSceneAndSurvivesTheOthers) 
 }
 
 TEST_F(StartupComponentsTest, TheInitialiserRunsTheStepsOncePerRun) {
-  int menuFlows = 0;
-  StartupSteps::startMainMenuFlow = [&] { ++menuFlows; };
   auto buildMenu = [](engine::Scene& scene) {
+    scene.CreateGameObject("Menu").AddComponent<MainMenuManager>();
     scene.CreateGameObject("Initialiser").AddComponent<StartupContextInitializer>();
   };
   world.engine().BuildSceneNow("Consent", BuildConsentScene, 0);
   world.engine().BuildSceneNow("Menu", buildMenu, 1);
   world.Step();
   EXPECT_TRUE(StartupContextInitializer::instance->SystemsHaveBeenInitialized);
-  EXPECT_EQ(menuFlows, 1);
+  EXPECT_TRUE(MainMenuManager::instance->menuFlowStarted);
   EXPECT_EQ(EventsSystemManager::instance->offlineCheckCount, 1);
+  EXPECT_TRUE(engine::AnalyticsSdk::IsInitialized());
+  ASSERT_EQ(engine::AnalyticsSdk::SentEvents().size(), 1u);
+  EXPECT_EQ(engine::AnalyticsSdk::SentEvents()[0].name, "AppIdentifier");
 
   world.engine().BuildSceneNow("Menu", buildMenu, 1);
   world.Step();
-  EXPECT_EQ(menuFlows, 1);
+  EXPECT_FALSE(MainMenuManager::instance->menuFlowStarted);
   EXPECT_EQ(EventsSystemManager::instance->offlineCheckCount, 1);
+  EXPECT_EQ(engine::AnalyticsSdk::SentEvents().size(), 1u);
 }
 
 TEST_F(StartupComponentsTest, DebugTextSetsLinesByIndex) {
