@@ -70,6 +70,14 @@ class LevelManagerBase : public engine::Behaviour {
   void TriggerLastSceneStep();
   // The hub's burning oven with the extinguisher; levels 3 and 6 put the fire out.
   virtual void TriggerSpecialEventsThree() {}
+  // Scripted events that the house's doors and trigger volumes start; each
+  // is the named event of the one level in its comment.
+  virtual void WrapUpSpecialTwo() {}                // level 2, trigger volume 2
+  virtual void TriggerLevelTwoSpecialThree() {}     // level 2, trigger volume 3
+  virtual void TriggerSpecialEventFour() {}         // level 3, a door opened
+  virtual void TriggerSpecialScaryEvtOne() {}       // level 4, a door opened
+  virtual void TriggerSurprisingMonsterOnOpen() {}  // level 6, a door opened
+  virtual void PrepareFinalChaos() {}               // level 6, trigger volume 5
 
   void Start() override;
 

@@ -228,6 +228,7 @@ std::shared_ptr<RoutineState> Engine::AddRoutine(Behaviour& owner, Routine::Hand
 void Engine::ResumeRoutine(RoutineState& state) {
   state.running = true;
   state.wait = WaitKind::None;
+  state.predicate = nullptr;  // frees what the finished wait captured
   state.handle.resume();
   state.running = false;
   auto& promise = state.handle.promise();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "support/world.h"
@@ -77,6 +79,29 @@ TEST(Routines, RunToTheFirstWaitAtOnceAndResumeOnEachKindOfWait) {
   EXPECT_EQ(host.log.back(), "until");
   world.Step();
   EXPECT_EQ(host.log.back(), "end");
+}
+
+class Capturer : public engine::Behaviour {
+ public:
+  std::shared_ptr<int> kept;
+  long countWhileWaiting = 0;
+  Routine Wait() {
+    auto shared = std::make_shared<int>(1);
+    kept = shared;
+    // A temporary lambda with a capture inside the co_await expression.
+    co_await engine::WaitUntil([shared] { return *shared > 0; });
+    countWhileWaiting = kept.use_count();
+  }
+};
+
+TEST(Routines, TemporariesOfAnAwaitExpressionAreDestroyedOnce) {
+  test::World world;
+  auto& host = world.Create("h").AddComponent<Capturer>();
+  host.StartRoutine(host.Wait());
+  EXPECT_EQ(host.kept.use_count(), 3);  // the frame's local, the waiting predicate, the field
+  world.Step(2);
+  EXPECT_EQ(host.countWhileWaiting, 2);  // the local and the field: each copy dropped once
+  EXPECT_EQ(host.kept.use_count(), 1);
 }
 
 TEST(Routines, GameTimeWaitsStandStillWhilePaused) {

@@ -1,0 +1,27 @@
+#include "gameplay/props/milk_bottle_managing.h"
+
+#include "gameplay/levels/level_reports.h"
+#include "platform/physics/rigidbody.h"
+
+namespace game {
+
+void MilkBottleManaging::Start() {
+  bottleRigidbody = GetComponent<engine::Rigidbody>();
+}
+
+void MilkBottleManaging::PickTheBottle(engine::Transform& holdPoint) {
+  PickTo(holdPoint, bottleRigidbody.get(), afterPickUpLayer,
+         {bottleHoldPosition, bottleHoldRotation}, 0.25f);
+  ReportPickProgress();
+}
+
+void MilkBottleManaging::DropTheBottle() {
+  DropFree(bottleRigidbody.get(), interactLayer, Release::OnLanding);
+}
+
+void MilkBottleManaging::ReportPickProgress() {
+  ReportToCurrentLevel(
+      {{1, {{1, 0}}}, {2, {{0, 0}}}, {4, {{0, 0}, {3, 0}}}, {5, {{1, 2}, {3, 0}}}, {6, {{2, 0}}}});
+}
+
+}  // namespace game
