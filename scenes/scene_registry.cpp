@@ -5,6 +5,7 @@
 #include "gameplay/levels/scene_indices.h"
 #include "platform/engine/scene.h"
 #include "scenes/consent.h"
+#include "scenes/level1.h"
 #include "scenes/level_stubs.h"
 #include "scenes/main_menu.h"
 
@@ -13,7 +14,8 @@ namespace game {
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(kConsentScene, "Consent", BuildConsentScene);
   engine::SceneManager::RegisterScene(kMainMenuScene, "MainMenu", BuildMainMenuScene);
-  for (int level = 1; level <= kLevelCount; ++level) {
+  engine::SceneManager::RegisterScene(LevelScene(1), "Level1", BuildLevelOneScene);
+  for (int level = 2; level <= kLevelCount; ++level) {
     engine::SceneManager::RegisterScene(LevelScene(level), "Level" + std::to_string(level),
                                         BuildLevelStubScene(level));
   }

@@ -78,6 +78,10 @@ class LevelManagerBase : public engine::Behaviour {
   virtual void TriggerSpecialScaryEvtOne() {}       // level 4, a door opened
   virtual void TriggerSurprisingMonsterOnOpen() {}  // level 6, a door opened
   virtual void PrepareFinalChaos() {}               // level 6, trigger volume 5
+  // Picks that a level takes over: the item is not taken.
+  virtual void TriggerLevelTwoSpecialTwo() {}  // level 2, the diaper at step 5
+  virtual void TriggerSpecialStuffOne() {}     // level 5, the bottle at step 2
+  virtual void TriggerSpecialEventsFive() {}   // level 6, the bottle at step 9
 
   void Start() override;
 

@@ -1,9 +1,11 @@
 #include "gameplay/props/diaper_managing.h"
 
+#include "gameplay/levels/level_manager_base.h"
 #include "gameplay/levels/level_reports.h"
 #include "gameplay/levels/scene_one_manager.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/props/diaper_support_managing.h"
+#include "gameplay/props/level_step_gate.h"
 #include "platform/physics/rigidbody.h"
 
 namespace game {
@@ -17,6 +19,11 @@ void DiaperManaging::FixedUpdate() {
 }
 
 bool DiaperManaging::PickTheDiaper(engine::Transform& holdPoint) {
+  // A monster snatches it on level 2.
+  if (LevelManagerBase* level = CurrentLevelAtStep(2, 5)) {
+    level->TriggerLevelTwoSpecialTwo();
+    return false;
+  }
   SceneOneManager* levelOne = SceneOneManager::instance.get();
   if (!levelOneEventTriggered && levelOne && CurrentLevel() == levelOne &&
       levelOne->levelStepCount == 5) {

@@ -8,6 +8,7 @@
 #include "gameplay/props/diaper_managing.h"
 #include "gameplay/props/milk_bottle_managing.h"
 #include "gameplay/support/baby_rig.h"
+#include "gameplay/support/prop_level.h"
 #include "platform/audio/audio_toolkit.h"
 #include "platform/physics/box_collider.h"
 
@@ -174,6 +175,44 @@ TEST(CarriedItems, PicksReportTheirLevelsPairs) {
       EXPECT_TRUE(AddItem<game::BearToyManaging>(world, rig, "Bear").PickUpTheBear(holdPoint));
     }
     EXPECT_EQ(level.levelStepCount, c.stepAfter);
+  }
+}
+
+TEST(CarriedItems, LevelsTakeOverSomePicksAndTheItemStaysPut) {
+  struct Case {
+    const char* item;
+    int level;
+    int step;
+    const char* event;
+    bool handsEmptied;  // level 6 keeps the bottle held until its sequence ends
+  };
+  const Case cases[] = {
+      {"bottle", 6, 9, "Level.TriggerSpecialEventsFive", false},
+      {"bottle", 5, 2, "Level.TriggerSpecialStuffOne", true},
+      {"diaper", 2, 5, "Level.TriggerLevelTwoSpecialTwo", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.item << " on level " << c.level);
+    test::World world;
+    test::PropScene scene(world, c.level);
+    scene.level->AwaitAtStep(c.step, {{9, 9}});
+    auto& hub = *scene.rig.hub;
+    const std::string item = c.item;
+    game::CarriedProp* prop = nullptr;
+    if (item == "bottle") {
+      auto& bottle = AddItem<game::MilkBottleManaging>(world, scene.rig, "Bottle");
+      prop = &bottle;
+      world.Tap("Jump");
+    } else {
+      auto& diaper = AddItem<game::DiaperManaging>(world, scene.rig, "Diaper");
+      diaper.supportScript = &scene.rig.AddLoose("Support").AddComponent<test::FakeDiaperSupport>();
+      prop = &diaper;
+      world.Tap("Jump");
+    }
+    EXPECT_EQ(test::PropCalls(), std::vector<std::string>{c.event});
+    EXPECT_FALSE(prop->isPicked);
+    EXPECT_EQ(prop->transform().parent(), nullptr);
+    EXPECT_EQ(hub.handlingAnItem, !c.handsEmptied);
   }
 }
 

@@ -31,6 +31,9 @@ class PropLevel : public game::LevelManager<PropLevel> {
     NoteCall("Level.TriggerSurprisingMonsterOnOpen");
   }
   void PrepareFinalChaos() override { NoteCall("Level.PrepareFinalChaos"); }
+  void TriggerLevelTwoSpecialTwo() override { NoteCall("Level.TriggerLevelTwoSpecialTwo"); }
+  void TriggerSpecialStuffOne() override { NoteCall("Level.TriggerSpecialStuffOne"); }
+  void TriggerSpecialEventsFive() override { NoteCall("Level.TriggerSpecialEventsFive"); }
 
  protected:
   void SetUpLevel() override {}
