@@ -17,7 +17,8 @@ constexpr double kTimeSlack = 1e-5;
 }  // namespace
 
 Engine::Engine() {
-  if (current) Log::Warning("a second engine replaces the running one");
+  // A second engine runs in place of the first until it is destroyed.
+  previous_ = current;
   current = this;
   Time::Reset();
   Random::InitState(12345u);
@@ -40,7 +41,7 @@ Engine::~Engine() {
   modules_.clear();
   activeScene_.reset();
   persistentScene_.reset();
-  if (current == this) current = nullptr;
+  if (current == this) current = previous_;
 }
 
 void Engine::Shutdown() {
@@ -54,7 +55,9 @@ Engine& Engine::Current() {
   return *current;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+  return current;
+}
 
 void Engine::LogEscaped(std::string_view what) {
   try {
@@ -83,7 +86,7 @@ void Engine::Step(float realDeltaSeconds) {
   RunUpdates();
   RunInvokes();
   RunRoutines();
-  for (EngineModule* m : moduleOrder_) Guard("frame module", [&] { m->OnFramePhase(dt); });
+  ForEachModule("frame module", [&](EngineModule& m) { m.OnFramePhase(dt); });
   RunLateUpdates();
   dispatcher_.Drain();
   engineQueue_.Drain();
@@ -102,16 +105,14 @@ void Engine::RunFixedSteps(float dt) {
   // Rounding slack, so 0.02 s frames give exactly one step each.
   while (fixedAccumulator_ + 1e-6 >= step) {
     fixedAccumulator_ -= step;
-    for (EngineModule* m : moduleOrder_) Guard("physics step", [&] { m->OnFixedStep(step); });
+    ForEachModule("physics step", [&](EngineModule& m) { m.OnFixedStep(step); });
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
       Behaviour* b = behaviours_[i];
       if (!b || !b->started_ || b->skipFixedUpdate_ || !b->isActiveAndEnabled()) continue;
       Guard("FixedUpdate", [&] { b->FixedUpdate(); });
     }
-    for (EngineModule* m : moduleOrder_) {
-      Guard("contact events", [&] { m->OnAfterFixedUpdate(step); });
-    }
+    ForEachModule("contact events", [&](EngineModule& m) { m.OnAfterFixedUpdate(step); });
   }
   if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
 }
@@ -259,12 +260,18 @@ void Engine::RunRoutines() {
     bool ready = false;
     switch (s->wait) {
       case WaitKind::None:
-      case WaitKind::NextFrame: ready = true; break;
-      case WaitKind::GameSeconds: ready = Time::time + kTimeSlack >= s->wakeAt; break;
+      case WaitKind::NextFrame:
+        ready = true;
+        break;
+      case WaitKind::GameSeconds:
+        ready = Time::time + kTimeSlack >= s->wakeAt;
+        break;
       case WaitKind::RealSeconds:
         ready = Time::realtimeSinceStartup + kTimeSlack >= s->wakeAt;
         break;
-      case WaitKind::Until: Guard("routine condition", [&] { ready = s->predicate(); }); break;
+      case WaitKind::Until:
+        Guard("routine condition", [&] { ready = s->predicate(); });
+        break;
       case WaitKind::Routine: {
         auto child = s->child.lock();
         ready = !child || child->finished;
@@ -284,7 +291,9 @@ void Engine::ScheduleDestroy(GameObject& go) {
   destroyObjects_.emplace_back(&go);
 }
 
-void Engine::ScheduleDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
+void Engine::ScheduleDestroy(Component& c) {
+  destroyComponents_.emplace_back(&c);
+}
 
 void Engine::ProcessDestroys() {
   // Destruction callbacks may destroy more; go on until nothing is left.

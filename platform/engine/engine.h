@@ -85,8 +85,7 @@ class Engine {
   std::shared_ptr<RoutineState> AddRoutine(Behaviour& owner, Routine::Handle h);
   static void ResumeRoutine(RoutineState& state);
   static void CancelRoutine(RoutineState& state);
-  void AddInvoke(Behaviour& owner, const InvokeKey& key, std::function<void()> call,
-                 float seconds);
+  void AddInvoke(Behaviour& owner, const InvokeKey& key, std::function<void()> call, float seconds);
   void CancelInvokes(const Behaviour& owner, const InvokeKey* key);
   bool HasInvoke(const Behaviour& owner, const InvokeKey& key) const;
 
@@ -101,6 +100,12 @@ class Engine {
   };
 
   static void LogEscaped(std::string_view what);
+  // By index: a callback may create a module, which grows the list.
+  template <class F>
+  void ForEachModule(std::string_view what, F&& call) {
+    const size_t count = moduleOrder_.size();
+    for (size_t i = 0; i < count; ++i) Guard(what, [&] { call(*moduleOrder_[i]); });
+  }
   void RunFixedSteps(float dt);
   void RunStarts();
   void RunUpdates();
@@ -114,6 +119,7 @@ class Engine {
   void DestroyComponentNow(Component& c);
   void CompactBehaviours();
 
+  Engine* previous_ = nullptr;
   std::unique_ptr<Scene> persistentScene_;
   std::unique_ptr<Scene> activeScene_;
   std::vector<Behaviour*> behaviours_;

@@ -215,6 +215,15 @@ TEST(ObjectModel, AnEscapingErrorIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(engine::Log::Contains("boom"));
 }
 
+TEST(ObjectModel, AnInnerEngineRunsInPlaceOfTheOuterUntilItEnds) {
+  test::World outer;
+  {
+    test::World inner;
+    EXPECT_EQ(&engine::Engine::Current(), &inner.engine());
+  }
+  EXPECT_EQ(&engine::Engine::Current(), &outer.engine());
+}
+
 TEST(ObjectModel, LoadingAnUnknownSceneIsRefusedWithALogLine) {
   test::World world;
   engine::SceneManager::LoadScene(4242);
