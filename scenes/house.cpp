@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/physics/physics.h"
+#include "scenes/audio_catalogue.h"
 #include "scenes/house_parts.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void SetCollisionMatrix() {
 }  // namespace
 
 HouseObjects BuildHouse(engine::Scene& scene) {
+  RegisterAudioItems();
   engine::GameObject& root = scene.CreateGameObject("House");
   engine::Transform& at = root.transform();
 
