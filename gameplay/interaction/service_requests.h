@@ -59,6 +59,8 @@ struct ServiceRequests {
   static inline ServiceRequest requestGameRating;
   // MediationAdsManager.instance.ShowRewardedVideoForAReward(callback).
   static inline ServiceBinding<std::function<void(RewardCallback)>> showRewardedVideoForAReward;
+  // MediationAdsManager.instance.IsRewardedVideoAdReady(): a rewarded video can be shown now.
+  static inline ServiceBinding<std::function<bool()>> isRewardedVideoAdReady;
   static inline ServiceBinding<AppOpenAdHooks> mainMenuAppOpenAd;
   // AfterConsentsSystemsInitializers.Instance.SystemsHaveBeenInitialized.
   static inline ServiceBinding<std::function<bool()>> systemsHaveBeenInitialized;
