@@ -82,6 +82,9 @@ class LevelManagerBase : public engine::Behaviour {
   virtual void TriggerLevelTwoSpecialTwo() {}  // level 2, the diaper at step 5
   virtual void TriggerSpecialStuffOne() {}     // level 5, the bottle at step 2
   virtual void TriggerSpecialEventsFive() {}   // level 6, the bottle at step 9
+  // A tiger monster killed with the bat moves the level's monster counter.
+  virtual void UpdateSpecialMileStoneProgress() {}  // levels 5 and 6, and level 3 at step 10
+  virtual void UpdateLastMileStoneProgress() {}     // level 3, at step 11
 
   void Start() override;
 
