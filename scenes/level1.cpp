@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
 #include "scenes/baby_rig.h"
+#include "scenes/hint_popup.h"
 #include "scenes/level_fixtures.h"
 #include "scenes/level_panels.h"
 #include "scenes/level_player.h"
@@ -173,38 +174,6 @@ void BuildPanels(engine::Scene& scene, SceneOneManager& level) {
   level.introPanel = &BuildCard(canvas, "Intro Panel", "Level 1", "Babysitting night", true);
 }
 
-// The hint manager: the "Hint" button's indicator and the pop-up, over the
-// level's panels.
-void BuildHintManager(engine::Scene& scene) {
-  auto& hints = scene.CreateGameObject("Hint Manager").AddComponent<HintManagerOne>();
-  const Ref<HintManagerOne> target(&hints);
-  Transform& canvas = ui::MakeCanvas(scene, "Hint Canvas", 3).transform();
-  GameObject& button =
-      ui::MakePanel(canvas, "Hint Button", {{0.70f, 0.88f}, {0.84f, 0.96f}}, ui::palette::kWindow);
-  ui::MakeText(button.transform(), "Label", ui::kFull, "Hint (H)", 20);
-  button.SetActive(false);
-  hints.hintButton = &button;
-
-  GameObject& popUp = ui::MakePanel(canvas, "Hint PopUp Panel", {{0.25f, 0.2f}, {0.75f, 0.8f}},
-                                    ui::palette::kWindow);
-  Transform& at = popUp.transform();
-  ui::MakeText(at, "Hint Title", {{0.05f, 0.8f}, {0.95f, 0.95f}}, "Hint", 40).color =
-      ui::palette::kTitle;
-  hints.hintContentSpot = &ui::MakeText(at, "Hint Content", {{0.05f, 0.4f}, {0.95f, 0.78f}}, "");
-  hints.noInternetErrorMsg =
-      &ui::MakeText(at, "No Video Message", {{0.05f, 0.38f}, {0.95f, 0.5f}},
-                    "No video is available right now. Check your internet connection.", 20);
-  auto& video = ui::MakeButton(at, "Hint Video Button", {{0.2f, 0.22f}, {0.8f, 0.34f}},
-                               "Watch a video to see the hint");
-  video.onClick.AddListener([target] { target->OnWatchRewardedAdForHintClicked(); });
-  hints.hintRewardedVidBtn = &video;
-  ui::MakeButton(at, "Hint Close Button", {{0.35f, 0.05f}, {0.65f, 0.17f}}, "Close",
-                 ui::palette::kQuietButton)
-      .onClick.AddListener([target] { target->OnCloseHintPanelBtnClick(); });
-  popUp.SetActive(false);
-  hints.hintPopUpPanel = &popUp;
-}
-
 }  // namespace
 
 void BuildLevelOneScene(engine::Scene& scene) {
@@ -241,7 +210,7 @@ void BuildLevelOneScene(engine::Scene& scene) {
   voice.clip = "Level1Tutorial";
   level.tutorialAudioPlayer = &voice;
   BuildPanels(scene, level);
-  BuildHintManager(scene);
+  BuildHintPopUp(scene, scene.CreateGameObject("Hint Manager").AddComponent<HintManagerOne>());
 }
 
 }  // namespace game
