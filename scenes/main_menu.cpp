@@ -1,5 +1,6 @@
 #include "scenes/main_menu.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "gameplay/levels/scene_indices.h"
@@ -7,8 +8,16 @@
 #include "gameplay/player/settings_panel_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "scenes/rating_prompts.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_parts.h"
+#include "services/engagement/social_media_btns.h"
+#include "services/promotion/button_state_controller.h"
+#include "services/promotion/cross_promo_manager.h"
+#include "services/promotion/more_g_btn_activator.h"
+#include "services/promotion/one_game_promo_widget.h"
+#include "services/promotion/panel_more_g_user.h"
 #include "services/startup/after_consents_systems_initializers.h"
 
 namespace game {
@@ -76,6 +85,160 @@ GameObject& BuildCaptionPanel(Transform& canvas, const char* name, const char* c
   return panel;
 }
 
+// --- Social link buttons (the menu's SocialMediaBtns) ---
+
+struct SocialButton {
+  const char* name;
+  const char* label;
+  ButtonProfile profile;
+  engine::Color color;
+};
+
+constexpr SocialButton kSocialButtons[] = {
+    {"YouTube Button", "YouTube", ButtonProfile::YOUTUBE, {0.75f, 0.1f, 0.1f, 1}},
+    {"Discord Button", "Discord", ButtonProfile::DISCORD, {0.35f, 0.4f, 0.85f, 1}},
+    {"Twitter Button", "Twitter", ButtonProfile::TWITTER, {0.2f, 0.6f, 0.9f, 1}},
+};
+
+// Bottom left of the main panel; hidden until the social manager knows its state.
+void BuildSocialMediaBtns(Transform& mainPanel) {
+  Transform& at =
+      ui::MakePanel(mainPanel, "Social Media Btns", {{0.02f, 0.03f}, {0.40f, 0.11f}}).transform();
+  float x = 0;
+  for (const SocialButton& b : kSocialButtons) {
+    GameObject& go = GameObject::Create(b.name, &at);
+    // The image first, so the button's label draws over it.
+    auto& image = go.AddComponent<engine::Image>();
+    auto& button = go.AddComponent<engine::Button>();
+    for (engine::Widget* w : std::initializer_list<engine::Widget*>{&image, &button}) {
+      w->anchorMin = {x, 0};
+      w->anchorMax = {x + 0.31f, 1};
+    }
+    image.color = button.color = b.color;
+    button.label = b.label;
+    go.AddComponent<SocialMediaBtns>()._buttonProfile = b.profile;
+    x += 0.345f;
+  }
+}
+
+// --- end of the social link buttons ---
+
+// --- Promotion: more-games button and panel, other-chapter links, single-game promotion ---
+
+// An image under a button of the same rectangle, so the label draws over it.
+engine::Button& MakeImageButton(Transform& parent, const char* name, Rect rect, engine::Color color,
+                                const char* label = "") {
+  GameObject& go = GameObject::Create(name, &parent);
+  auto& image = go.AddComponent<engine::Image>();
+  auto& button = go.AddComponent<engine::Button>();
+  for (engine::Widget* w : std::initializer_list<engine::Widget*>{&image, &button}) {
+    w->anchorMin = rect.min;
+    w->anchorMax = rect.max;
+  }
+  image.color = button.color = color;
+  button.label = label;
+  return button;
+}
+
+constexpr engine::Color kPromoColor{0.15f, 0.35f, 0.2f, 1};
+constexpr int kMoreGamesSpots = 4;
+
+// Over the menu's panels; shown by the more-games button. Closing it offers
+// the cross-promotion pop-up, which keeps to its own frequency rule.
+GameObject& BuildMoreGamesPanel(Transform& canvas) {
+  GameObject& panel = ui::MakePanel(canvas, "More Games Panel", ui::kFull, ui::palette::kWindow);
+  panel.SetActive(false);
+  Transform& at = panel.transform();
+  ui::MakeText(at, "More Games Title", {{0.1f, 0.82f}, {0.9f, 0.95f}}, "More games", 44);
+  auto& user = panel.AddComponent<PanelMoreGUser>();
+  for (int i = 0; i < kMoreGamesSpots; ++i) {
+    const float x = 0.06f + static_cast<float>(i) * 0.225f;
+    const std::string name = "More Games Spot " + std::to_string(i + 1);
+    user._moreGamesSpots.emplace_back(
+        &MakeImageButton(at, name.c_str(), {{x, 0.3f}, {x + 0.2f, 0.75f}}, engine::Color::White())
+             .gameObject());
+  }
+  ui::MakeButton(at, "More Games Close Button", {{0.38f, 0.06f}, {0.62f, 0.18f}}, "Close")
+      .onClick.AddListener([shown = Ref<GameObject>(&panel)] {
+        shown->SetActive(false);
+        if (CrossPromoManager::instance) CrossPromoManager::instance->ShowCrossPromoPopUp(false);
+      });
+  return panel;
+}
+
+void BuildMoreGamesButton(Transform& mainPanel, GameObject& moreGamesPanel) {
+  auto& button = MakeImageButton(mainPanel, "More Games Button", {{0.04f, 0.47f}, {0.30f, 0.58f}},
+                                 kPromoColor);
+  auto& activator = button.gameObject().AddComponent<MoreGBtnActivator>();
+  activator._moreGamesPanel = &moreGamesPanel;
+  activator._textChildren =
+      &ui::MakeText(button.transform(), "More Games Label", ui::kFull, "More games", 28);
+}
+
+struct ChapterLink {
+  const char* name;
+  const char* label;
+  void (ButtonStateController::*open)();
+};
+
+constexpr ChapterLink kChapterLinks[] = {
+    {"Chapter One Button", "Chapter 1", &ButtonStateController::OnOpenGRMChapterOneClick},
+    {"Chapter Two Button", "Chapter 2", &ButtonStateController::OnOpenGRMChapterTwoClick},
+    {"Chapter Three Button", "Chapter 3", &ButtonStateController::OnOpenGRMChapterThreeClick},
+};
+
+// Right of the play buttons; shown while the more-games switch is on.
+void BuildOtherChapterLinks(Transform& mainPanel) {
+  GameObject& group = ui::MakePanel(mainPanel, "Other Chapters", {{0.70f, 0.26f}, {0.96f, 0.58f}});
+  auto& controller = group.AddComponent<ButtonStateController>();
+  float y = 0.68f;
+  for (const ChapterLink& link : kChapterLinks) {
+    auto& button =
+        MakeImageButton(group.transform(), link.name, {{0, y}, {1, y + 0.3f}}, kPromoColor);
+    auto& text = ui::MakeText(button.transform(), std::string(link.name) + " Label", ui::kFull,
+                              link.label, 26);
+    button.onClick.AddListener(
+        [controller = Ref<ButtonStateController>(&controller), open = link.open] {
+          if (controller) ((*controller).*open)();
+        });
+    controller._imagesList.emplace_back(button.gameObject().GetComponent<engine::Image>());
+    controller._buttonsList.emplace_back(&button);
+    controller._textsList.emplace_back(&text);
+    y -= 0.34f;
+  }
+}
+
+// Below the more-games button; its content stays hidden until the icon is stored.
+void BuildOneGamePromo(Transform& mainPanel) {
+  GameObject& holder = ui::MakePanel(mainPanel, "One Game Promo", {{0.04f, 0.14f}, {0.30f, 0.44f}});
+  GameObject& content =
+      ui::MakePanel(holder.transform(), "One Game Promo Content", ui::kFull, ui::palette::kWindow);
+  Transform& at = content.transform();
+  auto& widget = holder.AddComponent<OneGamePromoWidget>();
+  widget._contentObj = &content;
+  GameObject& icon = GameObject::Create("One Game Promo Icon", &at);
+  widget._chapTwoPromoImg = &icon.AddComponent<engine::Image>();
+  widget._chapTwoPromoImg->anchorMin = {0.05f, 0.35f};
+  widget._chapTwoPromoImg->anchorMax = {0.45f, 0.95f};
+  widget._tilteText =
+      &ui::MakeText(at, "One Game Promo Title", {{0.5f, 0.4f}, {0.98f, 0.95f}}, "", 22);
+  auto& cta = MakeImageButton(at, "One Game Promo CTA Button", {{0.1f, 0.05f}, {0.9f, 0.3f}},
+                              kPromoColor, "Get it");
+  widget._realCTAButton = &cta;
+  widget._CTAImage = cta.gameObject().GetComponent<engine::Image>();
+  widget._androidCTASprite = {"cta_android_store", nullptr};
+  widget._iOSCTASprite = {"cta_ios_store", nullptr};
+  widget._showForALimitedTime = false;
+}
+
+void BuildPromotion(Transform& canvas, Transform& mainPanel) {
+  BuildMoreGamesButton(mainPanel, BuildMoreGamesPanel(canvas));
+  BuildOtherChapterLinks(mainPanel);
+  BuildOneGamePromo(mainPanel);
+}
+
+// --- end of the promotion ---
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
@@ -97,6 +260,11 @@ void BuildMainMenuScene(engine::Scene& scene) {
       &BuildCaptionPanel(at, "Loading Panel", "Loading..."),
       &BuildCaptionPanel(at, "Start-up Panel", "Starting..."),
   };
+  BuildSocialMediaBtns(menu.menuPanels[MainMenuManager::kMainPanel]->transform());
+  // --- Rate-us button ---
+  BuildRateUsButton(menu.menuPanels[MainMenuManager::kMainPanel]->transform());
+  // --- Promotion ---
+  BuildPromotion(at, menu.menuPanels[MainMenuManager::kMainPanel]->transform());
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ namespace engine {
 // time and draws the scene with the UI and the controls over it.
 class FrontEnd {
  public:
-  // Unity-like scale of "Mouse X" and "Mouse Y": axis units per pixel moved.
+  // Scale of "Mouse X" and "Mouse Y": axis units per pixel moved.
   static constexpr float kLookPerPixel = 0.1f;
   static constexpr long long kMousePointer = -1;
 

@@ -1,0 +1,179 @@
+#include "platform/sdk/mediation_sdk.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "platform/sdk/mediation_sdk_ads.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, 9> kAnchorNames{
+    "TopLeft",     "TopCenter",  "TopRight",     "CenterLeft",  "Center",
+    "CenterRight", "BottomLeft", "BottomCenter", "BottomRight",
+};
+
+MediationSdkState& State() {
+  return Engine::Current().Module<MediationSdkState>();
+}
+
+std::optional<long> EnvironmentNumber(const char* name) {
+  const char* text = std::getenv(name);
+  if (!text || !*text) return std::nullopt;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (*end != '\0') {
+    Log::Warning(std::string("mediation SDK: setting ") + name + " is not a number; ignored");
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string_view MediationBannerAnchorName(MediationBannerAnchor anchor) {
+  return kAnchorNames[static_cast<size_t>(anchor)];
+}
+
+std::optional<MediationBannerAnchor> MediationBannerPosition::anchor() const {
+  for (size_t i = 0; i < kAnchorNames.size(); ++i) {
+    if (kAnchorNames[i] == description_) return static_cast<MediationBannerAnchor>(i);
+  }
+  return std::nullopt;
+}
+
+void MediationSdk::SetMetaData(std::string_view key, std::string_view value) {
+  State().metaData.emplace_back(key, value);
+}
+
+void MediationSdk::SetConsent(bool consent) {
+  State().consent = consent;
+}
+
+void MediationSdk::ValidateIntegration() {
+  State().integrationValidated = true;
+}
+
+void MediationSdk::SetAdaptersDebug(bool on) {
+  State().adaptersDebug = on;
+}
+
+void MediationSdk::LaunchTestSuite() {
+  ++State().testSuiteLaunches;
+}
+
+void MediationSdk::SetPauseState(bool paused) {
+  State().pauseStates.push_back(paused);
+}
+
+void MediationSdk::Init(std::string_view appKey, std::string_view userId) {
+  MediationSdkState& sdk = State();
+  sdk.initCalls.push_back({std::string(appKey), std::string(userId)});
+  MediationInitOutcome outcome;
+  if (!sdk.initOutcomes.empty()) {
+    outcome = std::move(sdk.initOutcomes.front());
+    sdk.initOutcomes.pop_front();
+  }
+  sdk.Deliver([&sdk, outcome = std::move(outcome)] {
+    if (outcome.succeeds) {
+      sdk.initialized = true;
+      sdk.initSuccess.Raise(MediationConfiguration{});
+    } else {
+      sdk.initFailed.Raise(outcome.error ? &*outcome.error : nullptr);
+    }
+  });
+}
+
+MediationSdkEvent<const MediationConfiguration&>& MediationSdk::InitSuccessEvent() {
+  return State().initSuccess;
+}
+
+MediationSdkEvent<const MediationError*>& MediationSdk::InitFailedEvent() {
+  return State().initFailed;
+}
+
+MediationSdkState::MediationSdkState() : owner_(Engine::Current()) {
+  if (auto fill = EnvironmentNumber("GAME_MEDIATION_SDK_FILL")) {
+    interstitial.fill = rewarded.fill = banner.fill = *fill != 0;
+  }
+  if (auto ms = EnvironmentNumber("GAME_MEDIATION_SDK_LATENCY_MS")) {
+    latency = std::chrono::milliseconds(std::max(0L, *ms));
+  }
+  worker_ = std::thread([this] { Run(); });
+}
+
+MediationSdkState::~MediationSdkState() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  worker_.join();
+}
+
+MediationAdKindState& MediationSdkState::Kind(MediationAdKind kind) {
+  switch (kind) {
+    case MediationAdKind::Interstitial:
+      return interstitial;
+    case MediationAdKind::Rewarded:
+      return rewarded;
+    case MediationAdKind::Banner:
+      break;
+  }
+  return banner;
+}
+
+void MediationSdkState::Deliver(std::function<void()> action) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({std::chrono::steady_clock::now() + latency, std::move(action)});
+    ++unfinished_;
+  }
+  changed_.notify_all();
+}
+
+bool MediationSdkState::WaitForIdle(std::chrono::milliseconds bound) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, bound, [this] { return unfinished_ == 0; });
+}
+
+void MediationSdkState::Run() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    const auto due = jobs_.front().due;
+    if (changed_.wait_until(lock, due, [this] { return stopping_; })) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    owner_.Post(std::move(job.action));
+    --unfinished_;
+    changed_.notify_all();
+  }
+}
+
+void MediationSdkState::TrackBanner(const std::shared_ptr<MediationBannerAd>& banner) {
+  std::erase_if(banners_, [](const auto& b) { return b.expired(); });
+  banners_.push_back(banner);
+}
+
+void MediationSdkState::RefreshBanners() {
+  for (const auto& weak : banners_) {
+    auto banner = weak.lock();
+    if (banner && banner->loaded() && !banner->destroyed() && !banner->refreshPaused()) {
+      banner->LoadAd();
+    }
+  }
+}
+
+void MediationSdkState::OnFramePhase(float) {
+  sinceRefresh_ += Time::unscaledDeltaTime;
+  if (sinceRefresh_ + 1e-5 < bannerRefreshSeconds) return;
+  sinceRefresh_ = 0;
+  RefreshBanners();
+}
+
+}  // namespace engine
