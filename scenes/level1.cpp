@@ -18,6 +18,7 @@
 #include "scenes/baby_rig.h"
 #include "scenes/hint_popup.h"
 #include "scenes/level_fixtures.h"
+#include "scenes/level_items.h"
 #include "scenes/level_panels.h"
 #include "scenes/level_player.h"
 #include "scenes/ui_parts.h"
@@ -68,101 +69,24 @@ const char* const kTutorialText =
     "Walk with the left stick and look around with the right side of the screen. "
     "Aim at things and press Interact to use them; press Drop to let go of what you hold.";
 
-struct Spawn {
-  const char* name;
-  Vector3 position;
-  Vector3 size;
-  engine::Color color;
-};
-
 // Toy figures and handprints, drawn only.
-const Spawn kBatchOne[] = {
+const SceneryPiece kBatchOne[] = {
     {"ToyFigure1", {1.2f, 2.5f, 4.4f}, {0.15f, 0.3f, 0.15f}, {0.6f, 0.1f, 0.1f, 1}},
     {"ToyFigure2", {2.5f, 2.5f, 3.2f}, {0.15f, 0.3f, 0.15f}, {0.6f, 0.1f, 0.1f, 1}},
     {"Handprints", {2.7f, 2.5f, 4.8f}, {0.5f, 0.01f, 0.4f}, {0.45f, 0.0f, 0.0f, 1}},
 };
-const Spawn kBatchTwo[] = {
+const SceneryPiece kBatchTwo[] = {
     {"ToyFigure3", {-2.9f, 0.0f, 1.0f}, {0.15f, 0.3f, 0.15f}, {0.3f, 0.1f, 0.5f, 1}},
     {"ToyFigure4", {-0.4f, 0.0f, 1.5f}, {0.15f, 0.3f, 0.15f}, {0.3f, 0.1f, 0.5f, 1}},
     {"WallHandprint", {-1.65f, 1.4f, 0.05f}, {0.4f, 0.4f, 0.01f}, {0.45f, 0.0f, 0.0f, 1}},
 };
 
-struct Volume {
-  int triggerIndex;
-  Vector3 center, size;
-};
-
-const Volume kVolumes[] = {
+const TriggerVolume kVolumes[] = {
     // The corridor in front of the gaming-room door.
     {1, {-3.45f, 3.5f, 4.5f}, {2.1f, 2.0f, 1.6f}},
     // Around the spot where the second scare leaves the baby.
     {2, {-1.4f, 1.0f, 2.05f}, {2.4f, 2.0f, 2.1f}},
 };
-
-void Draw(GameObject& go, const Vector3& size, const engine::Color& color) {
-  GameObject& mesh = GameObject::Create(go.name + "Mesh", &go.transform());
-  mesh.transform().SetLocalScale(size);
-  mesh.AddComponent<engine::MeshRenderer>().SetMaterial({go.name, color});
-}
-
-std::vector<Ref<GameObject>> BuildBatch(Transform& root, const char* name,
-                                        const Spawn (&spawns)[3]) {
-  GameObject& batch = GameObject::Create(name, &root);
-  std::vector<Ref<GameObject>> objects;
-  for (const Spawn& spawn : spawns) {
-    GameObject& go = GameObject::Create(spawn.name, &batch.transform());
-    // Pivots on the floor, except the wall print.
-    go.transform().SetPosition(spawn.position + Vector3(0, spawn.size.y * 0.5f, 0));
-    Draw(go, spawn.size, spawn.color);
-    go.SetActive(false);
-    objects.emplace_back(&go);
-  }
-  return objects;
-}
-
-GameObject& Item(Transform* parent, const char* name, const Vector3& colliderSize) {
-  GameObject& go = GameObject::Create(name, parent);
-  go.layer = layers::kInteractable;
-  go.AddComponent<engine::BoxCollider>().size = colliderSize;
-  Draw(go, colliderSize, engine::Color::White());
-  return go;
-}
-
-MilkBottleManaging& BuildMilkBottle() {
-  // A root object: the bottle stands on the worktop, its local Z up.
-  GameObject& go = Item(nullptr, "MilkBottle", {0.08f, 0.08f, 0.20f});
-  go.transform().SetPositionAndRotation({-1.2f, 1.05f, 10.17f}, engine::Euler(-90, 0, 0));
-  go.AddComponent<engine::Rigidbody>();
-  auto& bottle = go.AddComponent<MilkBottleManaging>();
-  bottle.interactLayer = layers::kInteractable;
-  bottle.afterPickUpLayer = layers::kHeld;
-  return bottle;
-}
-
-DiaperManaging& BuildDiaper(const HouseObjects& house, DiaperSupportManaging& support) {
-  const Transform& place = *house.anchors.diaperOnSupport;
-  GameObject& go = Item(&support.transform(), "Diaper", {0.22f, 0.04f, 0.16f});
-  go.transform().SetLocalPosition(place.localPosition());
-  go.transform().SetLocalRotation(place.localRotation());
-  go.AddComponent<engine::Rigidbody>().isKinematic = true;
-  auto& diaper = go.AddComponent<DiaperManaging>();
-  diaper.supportScript = &support;
-  support.diaperToManage = &diaper;
-  return diaper;
-}
-
-void BuildVolumes(Transform& root) {
-  for (const Volume& volume : kVolumes) {
-    GameObject& go =
-        GameObject::Create("Level1Volume" + std::to_string(volume.triggerIndex), &root);
-    go.layer = layers::kTriggers;
-    go.transform().SetPosition(volume.center);
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.size = volume.size;
-    box.isTrigger = true;
-    go.AddComponent<SpecialTriggers>().triggerIndex = volume.triggerIndex;
-  }
-}
 
 void BuildPanels(engine::Scene& scene, SceneOneManager& level) {
   Transform& canvas = ui::MakeCanvas(scene, "Level Canvas", 1).transform();
@@ -184,9 +108,9 @@ void BuildLevelOneScene(engine::Scene& scene) {
 
   const Transform& seat = *house.anchors.babyInHighChair;
   BabyBoyManager& baby = BuildBaby(root, "BabyBoy", seat.position(), seat.rotation());
-  BuildMilkBottle();
+  BuildMilkBottle("MilkBottle");
   BuildDiaper(house, *fixtures.diaperSupport);
-  BuildVolumes(root);
+  BuildTriggerVolumes(root, kLevel, kVolumes);
 
   GameObject& managerObject = scene.CreateGameObject("Level Manager");
   auto& level = managerObject.AddComponent<SceneOneManager>();
@@ -204,8 +128,8 @@ void BuildLevelOneScene(engine::Scene& scene) {
   level.secondRoomDoor = fixtures.doors.secondRoomDoor;
   level.tvVideoPlayer = fixtures.tvVideoPlayer;
   level.gamingVideoPlayer = fixtures.gamingVideoPlayer;
-  level.batchOneSpawn = BuildBatch(root, "BatchOneSpawn", kBatchOne);
-  level.batchTwoSpawn = BuildBatch(root, "BatchTwoSpawn", kBatchTwo);
+  level.batchOneSpawn = BuildScenery(root, "BatchOneSpawn", kBatchOne);
+  level.batchTwoSpawn = BuildScenery(root, "BatchTwoSpawn", kBatchTwo);
   auto& voice = managerObject.AddComponent<engine::AudioSource>();
   voice.clip = "Level1Tutorial";
   level.tutorialAudioPlayer = &voice;

@@ -17,6 +17,7 @@
 #include "scenes/baby_rig.h"
 #include "scenes/hint_popup.h"
 #include "scenes/level_fixtures.h"
+#include "scenes/level_items.h"
 #include "scenes/level_panels.h"
 #include "scenes/level_player.h"
 #include "scenes/monster_rig.h"
@@ -66,96 +67,22 @@ constexpr MonsterSpawn kThief{"TigerMonster_L2_Thief", {-4.2f, 0.0f, -0.3f}, -90
 constexpr MonsterSpawn kUnderBed{"TigerMonster_L2_UnderBed", {-3.05f, 2.5f, -1.1f}, -34.0f, 0.28f};
 constexpr MonsterSpawn kScare{"TigerMonster_L2_Scare", {1.2f, 0.0f, 4.8f}, 180.0f};
 
-struct Spawn {
-  const char* name;
-  Vector3 position;  // the foot of the object
-  Vector3 size;
-  engine::Color color;
-};
-
 // Toy figures and a handprint in the kitchen, drawn only.
-const Spawn kBatchOne[] = {
+const SceneryPiece kBatchOne[] = {
     {"ToyFigureWorktop1", {-3.0f, 0.95f, 10.4f}, {0.15f, 0.3f, 0.15f}, {0.6f, 0.1f, 0.1f, 1}},
     {"ToyFigureWorktop2", {-2.2f, 0.95f, 10.5f}, {0.15f, 0.3f, 0.15f}, {0.6f, 0.1f, 0.1f, 1}},
     {"FloorHandprint", {-5.0f, 0.0f, 7.4f}, {0.5f, 0.01f, 0.4f}, {0.45f, 0.0f, 0.0f, 1}},
 };
 
-struct Volume {
-  int triggerIndex;
-  Vector3 center, size;
-};
-
-const Volume kVolumes[] = {
+const TriggerVolume kVolumes[] = {
     // Across the baby-room doorway, both sides: crossed before the big bed can be aimed at.
     {2, {-3.45f, 3.5f, 3.75f}, {1.3f, 2.0f, 1.7f}},
     // The main area between the changing room and the foot of the stairs.
     {3, {1.6f, 1.0f, 4.75f}, {3.2f, 2.0f, 3.5f}},
 };
 
-void Draw(GameObject& go, const Vector3& size, const engine::Color& color) {
-  GameObject& mesh = GameObject::Create(go.name + "Mesh", &go.transform());
-  mesh.transform().SetLocalScale(size);
-  mesh.AddComponent<engine::MeshRenderer>().SetMaterial({go.name, color});
-}
-
-std::vector<Ref<GameObject>> BuildBatchOne(Transform& root) {
-  GameObject& batch = GameObject::Create("BatchOneSpawn", &root);
-  std::vector<Ref<GameObject>> objects;
-  for (const Spawn& spawn : kBatchOne) {
-    GameObject& go = GameObject::Create(spawn.name, &batch.transform());
-    go.transform().SetPosition(spawn.position + Vector3(0, spawn.size.y * 0.5f, 0));
-    Draw(go, spawn.size, spawn.color);
-    go.SetActive(false);
-    objects.emplace_back(&go);
-  }
-  return objects;
-}
-
 Ref<GameObject> Monster(Transform& root, const MonsterSpawn& spawn) {
   return &BuildMonster(root, spawn).gameObject();
-}
-
-GameObject& Item(Transform* parent, const char* name, const Vector3& colliderSize) {
-  GameObject& go = GameObject::Create(name, parent);
-  go.layer = layers::kInteractable;
-  go.AddComponent<engine::BoxCollider>().size = colliderSize;
-  Draw(go, colliderSize, engine::Color::White());
-  return go;
-}
-
-void BuildMilkBottle() {
-  // A root object: the bottle stands on the worktop, its local Z up.
-  GameObject& go = Item(nullptr, "MilkBottle", {0.08f, 0.08f, 0.20f});
-  go.transform().SetPositionAndRotation({-1.2f, 1.05f, 10.17f}, engine::Euler(-90, 0, 0));
-  go.AddComponent<engine::Rigidbody>();
-  auto& bottle = go.AddComponent<MilkBottleManaging>();
-  bottle.interactLayer = layers::kInteractable;
-  bottle.afterPickUpLayer = layers::kHeld;
-}
-
-DiaperManaging& BuildDiaper(const HouseObjects& house, DiaperSupportManaging& support) {
-  const Transform& place = *house.anchors.diaperOnSupport;
-  GameObject& go = Item(&support.transform(), "Diaper", {0.22f, 0.04f, 0.16f});
-  go.transform().SetLocalPosition(place.localPosition());
-  go.transform().SetLocalRotation(place.localRotation());
-  go.AddComponent<engine::Rigidbody>().isKinematic = true;
-  auto& diaper = go.AddComponent<DiaperManaging>();
-  diaper.supportScript = &support;
-  support.diaperToManage = &diaper;
-  return diaper;
-}
-
-void BuildVolumes(Transform& root) {
-  for (const Volume& volume : kVolumes) {
-    GameObject& go =
-        GameObject::Create("Level2Volume" + std::to_string(volume.triggerIndex), &root);
-    go.layer = layers::kTriggers;
-    go.transform().SetPosition(volume.center);
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.size = volume.size;
-    box.isTrigger = true;
-    go.AddComponent<SpecialTriggers>().triggerIndex = volume.triggerIndex;
-  }
 }
 
 void BuildPanels(engine::Scene& scene, SceneTwoManager& level) {
@@ -177,9 +104,9 @@ void BuildLevelTwoScene(engine::Scene& scene) {
 
   const Transform& seat = *house.anchors.babyInHighChair;
   BabyBoyManager& baby = BuildBaby(root, "BabyBoy", seat.position(), seat.rotation());
-  BuildMilkBottle();
+  BuildMilkBottle("MilkBottle");
   DiaperManaging& diaper = BuildDiaper(house, *fixtures.diaperSupport);
-  BuildVolumes(root);
+  BuildTriggerVolumes(root, kLevel, kVolumes);
 
   GameObject& managerObject = scene.CreateGameObject("Level Manager");
   auto& level = managerObject.AddComponent<SceneTwoManager>();
@@ -196,7 +123,7 @@ void BuildLevelTwoScene(engine::Scene& scene) {
   level.secondRoomDoor = fixtures.doors.secondRoomDoor;
   level.tvVideoPlayer = fixtures.tvVideoPlayer;
   level.gamingVideoPlayer = fixtures.gamingVideoPlayer;
-  level.batchOneSpawn = BuildBatchOne(root);
+  level.batchOneSpawn = BuildScenery(root, "BatchOneSpawn", kBatchOne);
   GameObject& wave = GameObject::Create("BatchTwoSpawn", &root);
   for (const MonsterSpawn& spawn : kFirstWave) {
     level.batchTwoSpawn.push_back(Monster(wave.transform(), spawn));

@@ -20,6 +20,7 @@
 #include "scenes/baby_rig.h"
 #include "scenes/hint_popup.h"
 #include "scenes/level_fixtures.h"
+#include "scenes/level_items.h"
 #include "scenes/level_panels.h"
 #include "scenes/level_player.h"
 #include "scenes/monster_rig.h"
@@ -88,12 +89,7 @@ const std::vector<MonsterSpawn> kRitual = {
     {"TigerMonster_L3_Ritual_4", {0.4f, 0, 0.45f}, 66},
 };
 
-struct Volume {
-  int triggerIndex;
-  Vector3 center, size;
-};
-
-const Volume kVolumes[] = {
+const TriggerVolume kVolumes[] = {
     {1, {-3.45f, 3.5f, 3.75f}, {1.3f, 2.0f, 1.7f}},  // the baby-room doorway
     {2, {-5.4f, 3.5f, 1.2f}, {1.6f, 2.0f, 2.8f}},    // by the crib
     {3, {-0.25f, 1.0f, 6.25f}, {2.3f, 2.0f, 1.3f}},  // before the kitchen door
@@ -116,27 +112,6 @@ const Scenery kChaos[] = {
     {"TippedSideTable", {-3.05f, 0.25f, 3.35f}, {0.5f, 0.55f, 0.5f}, {0, 15, 90}},
 };
 
-void Draw(GameObject& go, const Vector3& size, const engine::Color& color) {
-  GameObject& mesh = GameObject::Create(go.name + "Mesh", &go.transform());
-  mesh.transform().SetLocalScale(size);
-  mesh.AddComponent<engine::MeshRenderer>().SetMaterial({go.name, color});
-}
-
-// A carried thing on the interactable layer with its box and a body.
-GameObject& Item(const char* name, const Vector3& position, const Vector3& euler,
-                 const Vector3& colliderSize, const Vector3& colliderCenter, bool kinematic,
-                 const engine::Color& color) {
-  GameObject& go = GameObject::Create(name);
-  go.layer = layers::kInteractable;
-  go.transform().SetPositionAndRotation(position, engine::Euler(euler));
-  auto& box = go.AddComponent<engine::BoxCollider>();
-  box.size = colliderSize;
-  box.center = colliderCenter;
-  go.AddComponent<engine::Rigidbody>().isKinematic = kinematic;
-  Draw(go, colliderSize, color);
-  return go;
-}
-
 BearToyManaging& BuildBearToy() {
   // The toy's own renderer is the one the fire chars, so the object carries
   // its size: a unit box and mesh scaled to the toy.
@@ -152,29 +127,6 @@ BearToyManaging& BuildBearToy() {
   bear.afterPickUpLayer = layers::kHeld;
   bear.toastedMat = {"ToastedBear", {0.12f, 0.08f, 0.06f, 1}};
   return bear;
-}
-
-ExtinguisherManaging& BuildExtinguisher() {
-  GameObject& go = Item("FireExtinguisher", {-3.5f, 0.0f, 9.75f}, Vector3(0.0f),
-                        {0.16f, 0.5f, 0.16f}, {0, 0.25f, 0}, true, engine::Color::Red());
-  auto& extinguisher = go.AddComponent<ExtinguisherManaging>();
-  extinguisher.interactableLayer = layers::kInteractable;
-  extinguisher.nonInteractableLayer = layers::kHeld;
-  GameObject& spray = GameObject::Create("ExtinguisherSpray", &go.transform());
-  spray.transform().SetLocalPosition({0, 0.5f, 0.1f});
-  auto& effect = spray.AddComponent<engine::ParticleSystem>();
-  effect.startColor = engine::Color::White();
-  extinguisher.icedWaterThrowVFX = &effect;
-  return extinguisher;
-}
-
-BaseballBatManaging& BuildBat() {
-  GameObject& go = Item("BaseballBat", {-6.1f, 3.5f, 8.0f}, Vector3(0.0f), {0.07f, 0.8f, 0.07f},
-                        Vector3(0.0f), true, {0.75f, 0.6f, 0.4f, 1});
-  auto& bat = go.AddComponent<BaseballBatManaging>();
-  bat.interactableLayer = layers::kInteractable;
-  bat.nonInteractableLayer = layers::kHeld;
-  return bat;
 }
 
 // The suggested clown look: a horror suit and face that the ritual puts on.
@@ -193,19 +145,6 @@ void DressAsClown(BabyBoyManager& baby) {
   baby.clownBHorrorFaceMat = {"ClownFaceHorror", {0.6f, 0.0f, 0.0f, 1}};
   baby.faceSkinnedMR->SetMaterial(baby.clownBNormFaceMat);
   baby.clownBBodyFaceMesh = baby.faceSkinnedMR;
-}
-
-void BuildVolumes(Transform& root) {
-  for (const Volume& volume : kVolumes) {
-    GameObject& go =
-        GameObject::Create("Level3Volume" + std::to_string(volume.triggerIndex), &root);
-    go.layer = layers::kTriggers;
-    go.transform().SetPosition(volume.center);
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.size = volume.size;
-    box.isTrigger = true;
-    go.AddComponent<SpecialTriggers>().triggerIndex = volume.triggerIndex;
-  }
 }
 
 GameObject& BuildWallTags(Transform& root) {
@@ -243,7 +182,7 @@ GameObject& BuildChaos(Transform& root) {
   for (const Scenery& piece : kChaos) {
     GameObject& go = GameObject::Create(piece.name, &chaos.transform());
     go.transform().SetPositionAndRotation(piece.position, engine::Euler(piece.euler));
-    Draw(go, piece.size, {0.66f, 0.48f, 0.30f, 1});
+    DrawBox(go, piece.size, {0.66f, 0.48f, 0.30f, 1});
   }
   chaos.SetActive(false);
   return chaos;
@@ -302,8 +241,8 @@ void BuildLevelThreeScene(engine::Scene& scene) {
   level.babyController = &baby;
   level.recordedPhoneAudios = {kPhoneMessage, kPhoneEnding};
   level.levelBearToy = &BuildBearToy().gameObject();
-  level.fireExtinguisher = &BuildExtinguisher();
-  level.baseballBat = &BuildBat();
+  level.fireExtinguisher = &BuildExtinguisher({-3.5f, 0.0f, 9.75f});
+  level.baseballBat = &BuildBaseballBat({-6.1f, 3.5f, 8.0f});
   level.wallTagsCanvas = &BuildWallTags(root);
   level.lastFireVFX = &BuildRitualFire(root);
   level.chaosedFurnitures = &BuildChaos(root);
@@ -311,7 +250,7 @@ void BuildLevelThreeScene(engine::Scene& scene) {
   level.batchTwoSpawn = BuildMonsterList(root, "BatchTwoSpawn", kBatchTwo, layers::kDefault);
   level.batchThreeSpawn = BuildMonsterList(root, "BatchThreeSpawn", kBatchThree, layers::kDefault);
   level.batchFourSpawn = BuildMonsterList(root, "BatchFourSpawn", kRitual, layers::kInteractable);
-  BuildVolumes(root);
+  BuildTriggerVolumes(root, kLevel, kVolumes);
   BuildPanels(scene, level);
   BuildHintPopUp(scene, scene.CreateGameObject("Hint Manager").AddComponent<HintManagerThree>());
 }

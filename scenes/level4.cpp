@@ -13,10 +13,11 @@
 #include "platform/physics/box_collider.h"
 #include "scenes/baby_rig.h"
 #include "scenes/hint_popup.h"
-#include "scenes/level4_props.h"
 #include "scenes/level_fixtures.h"
+#include "scenes/level_items.h"
 #include "scenes/level_panels.h"
 #include "scenes/level_player.h"
+#include "scenes/monster_rig.h"
 #include "scenes/ui_parts.h"
 
 namespace game {
@@ -56,12 +57,7 @@ const std::vector<ObjectiveGroup> kObjectives = {
     {"Some time for you", {"Play on the computer"}, false, {true}},
 };
 
-struct Volume {
-  int triggerIndex;
-  Vector3 center, size;
-};
-
-const Volume kVolumes[] = {
+const TriggerVolume kVolumes[] = {
     // The stairs foot: the only way up.
     {1, {3.75f, 1.0f, 7.4f}, {0.9f, 2.0f, 1.6f}},
     // The bathroom, around the boy.
@@ -70,22 +66,8 @@ const Volume kVolumes[] = {
     {3, {0.85f, 3.5f, 5.75f}, {4.7f, 2.0f, 1.7f}},
 };
 
-constexpr Vector3 kFirstBottle{-1.2f, 1.05f, 10.17f};
 constexpr Vector3 kSecondaryBottle{-2.4f, 1.05f, 10.17f};
 constexpr Vector3 kTigerPivot{2.6f, 2.5f, 8.6f};
-
-void BuildVolumes(Transform& root) {
-  for (const Volume& volume : kVolumes) {
-    GameObject& go =
-        GameObject::Create("Level4Volume" + std::to_string(volume.triggerIndex), &root);
-    go.layer = layers::kTriggers;
-    go.transform().SetPosition(volume.center);
-    auto& box = go.AddComponent<engine::BoxCollider>();
-    box.size = volume.size;
-    box.isTrigger = true;
-    go.AddComponent<SpecialTriggers>().triggerIndex = volume.triggerIndex;
-  }
-}
 
 void BuildPanels(engine::Scene& scene, LevelFourManager& level) {
   Transform& canvas = ui::MakeCanvas(scene, "Level Canvas", 1).transform();
@@ -109,11 +91,10 @@ void BuildLevelFourScene(engine::Scene& scene) {
   const Transform& seat = *house.anchors.babyInHighChair;
   BabyBoyManager& girl = BuildBaby(root, "BabyGirl", seat.position(), seat.rotation());
   girl.useBabyGirlModel = true;
-  BuildLevelFourBottle("MilkBottle", kFirstBottle);
-  MilkBottleManaging& secondaryBottle =
-      BuildLevelFourBottle("SecondaryMilkBottle", kSecondaryBottle);
+  BuildMilkBottle("MilkBottle");
+  MilkBottleManaging& secondaryBottle = BuildMilkBottle("SecondaryMilkBottle", kSecondaryBottle);
   secondaryBottle.gameObject().SetActive(false);
-  BuildVolumes(root);
+  BuildTriggerVolumes(root, kLevel, kVolumes);
 
   GameObject& managerObject = scene.CreateGameObject("Level Manager");
   auto& level = managerObject.AddComponent<LevelFourManager>();
@@ -123,13 +104,13 @@ void BuildLevelFourScene(engine::Scene& scene) {
   level.babyChairScript = fixtures.highChair;
   level.secondaryMilkBottle = &secondaryBottle;
   level.FeedMeshManagersList = {
-      &BuildLevelFourFeedMeSign(root, "FeedMeSign1", {-2.9f, 1.6f, 7.02f}, 0.0f),
-      &BuildLevelFourFeedMeSign(root, "FeedMeSign2", {-2.5f, 1.6f, 6.88f}, 180.0f),
+      &BuildFeedMeSign(root, "FeedMeSign1", {-2.9f, 1.6f, 7.02f}, 0.0f),
+      &BuildFeedMeSign(root, "FeedMeSign2", {-2.5f, 1.6f, 6.88f}, 180.0f),
   };
   level.kitchenLightsSwitcher = fixtures.switches.kitchen;
   level.mainAreaLightsSwitcher = fixtures.switches.mainArea;
   level.firstTigerSpawn =
-      &BuildLevelFourTiger(root, "TigerMonster_L4_Scare", kTigerPivot, 0.0f).gameObject();
+      &BuildMonster(root, {"TigerMonster_L4_Scare", kTigerPivot, 0.0f}).gameObject();
   level.kitchenDoor = fixtures.doors.kitchenDoor;
   level.changingRoomDoor = fixtures.doors.changingRoomDoor;
   level.babyRoomDoor = fixtures.doors.babyRoomDoor;
