@@ -10,7 +10,8 @@ AnalyticsSdkState& State() { return Engine::Current().Module<AnalyticsSdkState>(
 void Record(AnalyticsSdk::SentEvent event) {
   AnalyticsSdkState& s = State();
   if (!s.initialized) {
-    Log::Warning("analytics SDK: '" + event.name + "' sent before initialisation, dropped");
+    // Like the real SDK, it keeps what comes before it starts and sends it then.
+    s.early.push_back(std::move(event));
     return;
   }
   Log::Info("analytics SDK event: " + event.name);
@@ -19,7 +20,14 @@ void Record(AnalyticsSdk::SentEvent event) {
 
 }  // namespace
 
-void AnalyticsSdk::Initialize() { State().initialized = true; }
+void AnalyticsSdk::Initialize() {
+  AnalyticsSdkState& s = State();
+  if (s.initialized) return;
+  s.initialized = true;
+  auto early = std::move(s.early);
+  s.early.clear();
+  for (auto& event : early) Record(std::move(event));
+}
 
 bool AnalyticsSdk::IsInitialized() { return State().initialized; }
 

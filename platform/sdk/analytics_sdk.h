@@ -34,6 +34,7 @@ class AnalyticsSdkState : public EngineModule {
  public:
   bool initialized = false;
   std::vector<AnalyticsSdk::SentEvent> sent;
+  std::vector<AnalyticsSdk::SentEvent> early;  // sent before initialisation
 };
 
 }  // namespace engine
