@@ -12,6 +12,8 @@
 #include "scenes/rating_prompts.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_parts.h"
+#include "services/consent/gdpr_options_btn_controller.h"
+#include "services/consent/privacy_policy_btn.h"
 #include "services/engagement/social_media_btns.h"
 #include "services/promotion/button_state_controller.h"
 #include "services/promotion/cross_promo_manager.h"
@@ -239,6 +241,26 @@ void BuildPromotion(Transform& canvas, Transform& mainPanel) {
 
 // --- end of the promotion ---
 
+// --- Privacy: the privacy-policy button and the privacy-options button ---
+
+// Top left of the main panel; the options button shows only in the consent region.
+void BuildPrivacyButtons(Transform& mainPanel) {
+  auto& policy = ui::MakeButton(mainPanel, "Privacy Policy Button", {{0.02f, 0.89f}, {0.2f, 0.97f}},
+                                "Privacy policy", ui::palette::kQuietButton);
+  auto& policyBtn = policy.gameObject().AddComponent<PrivacyPolicyBtn>();
+  policyBtn._ppBtn = &policy;
+
+  auto& options =
+      ui::MakeButton(mainPanel, "Privacy Options Button", {{0.22f, 0.89f}, {0.40f, 0.97f}},
+                     "Privacy options", ui::palette::kQuietButton);
+  auto& controller =
+      GameObject::Create("Privacy Options", &mainPanel).AddComponent<GDPROptionsBtnController>();
+  controller._privacyOptionsBtnObj = &options.gameObject();
+  controller._privacyOptionsBtn = &options;
+}
+
+// --- end of the privacy buttons ---
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
@@ -261,6 +283,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
       &BuildCaptionPanel(at, "Start-up Panel", "Starting..."),
   };
   BuildSocialMediaBtns(menu.menuPanels[MainMenuManager::kMainPanel]->transform());
+  BuildPrivacyButtons(menu.menuPanels[MainMenuManager::kMainPanel]->transform());
   // --- Rate-us button ---
   BuildRateUsButton(menu.menuPanels[MainMenuManager::kMainPanel]->transform());
   // --- Promotion ---

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "scenes/scene_registry.h"
+#include "services/consent/consents_manager.h"
 #include "support/world.h"
 
 namespace game {
@@ -59,6 +60,15 @@ void CheckSettingsPanel(test::World& world) {
   EXPECT_TRUE(Shown("Main Panel"));
 }
 
+// The policy page opens; the options button stays hidden outside the consent region.
+void CheckPrivacyButtons() {
+  EXPECT_FALSE(Shown("Privacy Options Button"));
+  engine::Application::ClearOpenedUrls();
+  Press("Privacy Policy Button");
+  ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
+  EXPECT_EQ(engine::Application::OpenedUrls()[0], ConsentsManager::DevPrivacyPolicyLink());
+}
+
 TEST(Walkthrough, MainMenu) {
   struct Case {
     std::optional<int> storedProgress;
@@ -84,7 +94,10 @@ TEST(Walkthrough, MainMenu) {
     const auto& sent = engine::AnalyticsSdk::SentEvents();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name, "AppIdentifier");
-    if (!c.storedProgress) CheckSettingsPanel(world);
+    if (!c.storedProgress) {
+      CheckSettingsPanel(world);
+      CheckPrivacyButtons();
+    }
 
     Press("Play Button");
     ASSERT_TRUE(Shown("Level Selection Panel"));
