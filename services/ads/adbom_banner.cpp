@@ -20,14 +20,15 @@ engine::Routine AdbomAdsManager::BannerRoutine() {
 
 void AdbomAdsManager::LoadBannerView() {
   if (!bannerView) CreateBannerView();
-  bannerView->LoadAd(engine::AdRequest{});
   // Registered at every load, as the view's owner always did: a view loaded
-  // twice shows itself twice on each load, which is harmless.
+  // twice shows itself twice on each load, which is harmless. Before the load,
+  // since the SDK may answer from its thread at once.
   bannerView->OnBannerAdLoaded.Add([shared = shared_] {
     shared->OnMain([](AdbomAdsManager& manager) {
       if (manager.bannerView) manager.bannerView->Show();
     });
   });
+  bannerView->LoadAd(engine::AdRequest{});
 }
 
 void AdbomAdsManager::CreateBannerView() {

@@ -164,7 +164,9 @@ TEST(AdbomRemoteData, SwitchesTheSystemAndItsPreference) {
     EXPECT_EQ(adbom.bannerAdUnitId, c.useBanner ? "enciphered" : "");
     EXPECT_EQ(PlayerPrefs::HasKey("RegistredOpenAppPRef"), c.prefSaved);
     if (!c.appOpenOn) EXPECT_FALSE(adbom.sdkInitialized);
-    EXPECT_EQ(adbom.consentFlowRunning, c.started && !adbom.sdkInitialized);
+    // The consent SDK may answer from its thread before the flow's first wait,
+    // so whether the flow still runs here depends on timing: count its update.
+    EXPECT_EQ(run.consent().updateRequests, c.started && !adbom.sdkInitialized ? 1 : 0);
   }
 }
 
