@@ -92,6 +92,8 @@ TEST_F(MobileAdsSdkTest, DestroyedAdRaisesNothing) {
   ASSERT_NE(ad, nullptr);
   std::atomic<int> events{0};
   ad->OnAdFullScreenContentOpened.Add([&] { ++events; });
+  // The answer waits out a latency, so the ad is destroyed before it comes.
+  sdk().latency = std::chrono::milliseconds(200);
   ad->Show();
   ad->Destroy();
   Settle();
