@@ -8,6 +8,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "scenes/auto_interstitial_panel.h"
 #include "scenes/ui_parts.h"
 
 namespace game {
@@ -89,6 +90,8 @@ LevelPlayer BuildLevelPlayer(engine::Scene& scene, const HousePlayer& rig, int l
   hub.baseballBatPos = rig.baseballBatPos;
   hub.interactLayers = 1 << layers::kInteractable;
   BuildHud(scene, hub);
+  // --- Automatic interstitials ---
+  BuildAutoInterstitialPanel(scene);
   return {&player, &hub};
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/rating_prompts.h"
 #include "scenes/settings_panel.h"
 #include "scenes/ui_parts.h"
+#include "services/ads/ads_related_btn_manager.h"
 #include "services/consent/gdpr_options_btn_controller.h"
 #include "services/consent/privacy_policy_btn.h"
 #include "services/engagement/social_media_btns.h"
@@ -261,6 +262,20 @@ void BuildPrivacyButtons(Transform& mainPanel) {
 
 // --- end of the privacy buttons ---
 
+// --- Ads-related button ---
+
+// The debug rewarded-ad button stays visible but cannot be pressed while no
+// rewarded video is ready.
+void BuildAdsRelatedButton(Transform& mainPanel) {
+  auto& manager =
+      mainPanel.Find("Debug Rewarded Ad Button")->gameObject().AddComponent<AdsRelatedBtnManager>();
+  manager._activateOnAdsInitialized = false;
+  manager._activateOnRewardAdAvailable = true;
+  manager._disableOnUnavailability = false;
+}
+
+// --- end of the ads-related button ---
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
@@ -286,6 +301,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
   BuildPrivacyButtons(menu.menuPanels[MainMenuManager::kMainPanel]->transform());
   // --- Rate-us button ---
   BuildRateUsButton(menu.menuPanels[MainMenuManager::kMainPanel]->transform());
+  // --- Ads-related button ---
+  BuildAdsRelatedButton(menu.menuPanels[MainMenuManager::kMainPanel]->transform());
   // --- Promotion ---
   BuildPromotion(at, menu.menuPanels[MainMenuManager::kMainPanel]->transform());
 }
