@@ -120,14 +120,7 @@ void BuildLevelOneScene(engine::Scene& scene) {
   level.babyBedScript = fixtures.crib;
   level.phoneScript = fixtures.phone;
   level.recordedPhoneAudios = {kPhoneMessage};
-  level.kitchenDoor = fixtures.doors.kitchenDoor;
-  level.changingRoomDoor = fixtures.doors.changingRoomDoor;
-  level.babyRoomDoor = fixtures.doors.babyRoomDoor;
-  level.gamingRoomDoor = fixtures.doors.gamingRoomDoor;
-  level.bathroomDoor = fixtures.doors.bathroomDoor;
-  level.secondRoomDoor = fixtures.doors.secondRoomDoor;
-  level.tvVideoPlayer = fixtures.tvVideoPlayer;
-  level.gamingVideoPlayer = fixtures.gamingVideoPlayer;
+  WireFrameFixtures(level, fixtures);
   level.batchOneSpawn = BuildScenery(root, "BatchOneSpawn", kBatchOne);
   level.batchTwoSpawn = BuildScenery(root, "BatchTwoSpawn", kBatchTwo);
   auto& voice = managerObject.AddComponent<engine::AudioSource>();

@@ -115,14 +115,7 @@ void BuildLevelTwoScene(engine::Scene& scene) {
   level.bigBed = fixtures.bigBed;
   level.diaperScripto = &diaper;
   level.kitchenLights = fixtures.switches.kitchen;
-  level.kitchenDoor = fixtures.doors.kitchenDoor;
-  level.changingRoomDoor = fixtures.doors.changingRoomDoor;
-  level.babyRoomDoor = fixtures.doors.babyRoomDoor;
-  level.gamingRoomDoor = fixtures.doors.gamingRoomDoor;
-  level.bathroomDoor = fixtures.doors.bathroomDoor;
-  level.secondRoomDoor = fixtures.doors.secondRoomDoor;
-  level.tvVideoPlayer = fixtures.tvVideoPlayer;
-  level.gamingVideoPlayer = fixtures.gamingVideoPlayer;
+  WireFrameFixtures(level, fixtures);
   level.batchOneSpawn = BuildScenery(root, "BatchOneSpawn", kBatchOne);
   GameObject& wave = GameObject::Create("BatchTwoSpawn", &root);
   for (const MonsterSpawn& spawn : kFirstWave) {

@@ -198,14 +198,7 @@ void BuildPanels(engine::Scene& scene, SceneThreeManager& level) {
 }
 
 void WireHouse(SceneThreeManager& level, const HouseObjects& house, const LevelFixtures& fixtures) {
-  level.kitchenDoor = fixtures.doors.kitchenDoor;
-  level.changingRoomDoor = fixtures.doors.changingRoomDoor;
-  level.babyRoomDoor = fixtures.doors.babyRoomDoor;
-  level.gamingRoomDoor = fixtures.doors.gamingRoomDoor;
-  level.bathroomDoor = fixtures.doors.bathroomDoor;
-  level.secondRoomDoor = fixtures.doors.secondRoomDoor;
-  level.tvVideoPlayer = fixtures.tvVideoPlayer;
-  level.gamingVideoPlayer = fixtures.gamingVideoPlayer;
+  WireFrameFixtures(level, fixtures);
   level.phoneScript = fixtures.phone;
   level.babyBedScript = fixtures.crib;
   level.outOfHouseChair = fixtures.outsideChair;

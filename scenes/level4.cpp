@@ -111,14 +111,7 @@ void BuildLevelFourScene(engine::Scene& scene) {
   level.mainAreaLightsSwitcher = fixtures.switches.mainArea;
   level.firstTigerSpawn =
       &BuildMonster(root, {"TigerMonster_L4_Scare", kTigerPivot, 0.0f}).gameObject();
-  level.kitchenDoor = fixtures.doors.kitchenDoor;
-  level.changingRoomDoor = fixtures.doors.changingRoomDoor;
-  level.babyRoomDoor = fixtures.doors.babyRoomDoor;
-  level.gamingRoomDoor = fixtures.doors.gamingRoomDoor;
-  level.bathroomDoor = fixtures.doors.bathroomDoor;
-  level.secondRoomDoor = fixtures.doors.secondRoomDoor;
-  level.tvVideoPlayer = fixtures.tvVideoPlayer;
-  level.gamingVideoPlayer = fixtures.gamingVideoPlayer;
+  WireFrameFixtures(level, fixtures);
   BuildPanels(scene, level);
   BuildHintPopUp(scene, scene.CreateGameObject("Hint Manager").AddComponent<HintManagerFour>());
 }

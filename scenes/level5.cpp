@@ -118,14 +118,7 @@ engine::ParticleSystem& BuildDisappearVFX(Transform& root) {
 }
 
 void WireHouse(SceneFiveManager& level, const LevelFixtures& fixtures) {
-  level.kitchenDoor = fixtures.doors.kitchenDoor;
-  level.changingRoomDoor = fixtures.doors.changingRoomDoor;
-  level.babyRoomDoor = fixtures.doors.babyRoomDoor;
-  level.gamingRoomDoor = fixtures.doors.gamingRoomDoor;
-  level.bathroomDoor = fixtures.doors.bathroomDoor;
-  level.secondRoomDoor = fixtures.doors.secondRoomDoor;
-  level.tvVideoPlayer = fixtures.tvVideoPlayer;
-  level.gamingVideoPlayer = fixtures.gamingVideoPlayer;
+  WireFrameFixtures(level, fixtures);
   level.phoneScript = fixtures.phone;
   level.babyChairScript = fixtures.highChair;
   level.babyBedScript = fixtures.crib;

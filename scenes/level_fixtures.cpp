@@ -1,5 +1,6 @@
 #include "scenes/level_fixtures.h"
 
+#include "gameplay/levels/level_manager_base.h"
 #include "gameplay/props/baby_bed_managing.h"
 #include "gameplay/props/baby_chair_managing.h"
 #include "gameplay/props/big_bed_managing.h"
@@ -131,6 +132,17 @@ LevelFixtures AddFixtureComponents(const HouseObjects& house, const DoorLocks& l
   pc.afterSittingLayer = layers::kParked;
   fixtures.gamingPC = &pc;
   return fixtures;
+}
+
+void WireFrameFixtures(LevelManagerBase& level, const LevelFixtures& fixtures) {
+  level.kitchenDoor = fixtures.doors.kitchenDoor;
+  level.changingRoomDoor = fixtures.doors.changingRoomDoor;
+  level.babyRoomDoor = fixtures.doors.babyRoomDoor;
+  level.gamingRoomDoor = fixtures.doors.gamingRoomDoor;
+  level.bathroomDoor = fixtures.doors.bathroomDoor;
+  level.secondRoomDoor = fixtures.doors.secondRoomDoor;
+  level.tvVideoPlayer = fixtures.tvVideoPlayer;
+  level.gamingVideoPlayer = fixtures.gamingVideoPlayer;
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ class VideoPlayer;
 
 namespace game {
 
+class LevelManagerBase;
+
 class BabyBedManaging;
 class BabyChairManaging;
 class BigBedManaging;
@@ -58,5 +60,8 @@ struct LevelFixtures {
 };
 
 LevelFixtures AddFixtureComponents(const HouseObjects& house, const DoorLocks& locks);
+
+// Hands the level frame the six doors and the two video players it drives.
+void WireFrameFixtures(LevelManagerBase& level, const LevelFixtures& fixtures);
 
 }  // namespace game
