@@ -108,23 +108,15 @@ int LevelOneRoute::Step() const {
 }
 
 std::vector<std::pair<int, int>> LevelOneRoute::Milestones() {
-  std::vector<std::pair<int, int>> pairs;
-  for (const engine::AnalyticsEvent& event : engine::EngineAnalytics::Events()) {
-    if (event.name != "Milestones_01") continue;
-    pairs.emplace_back(std::get<int>(event.parameters.at("groupIndex")),
-                       std::get<int>(event.parameters.at("stoneIndex")));
-  }
-  return pairs;
+  return MilestonePairs(1);
 }
 
 engine::GameObject& LevelOneRoute::Find(const char* name) const {
-  engine::GameObject* found = engine::GameObject::Find(name);
-  if (!found) throw std::runtime_error(std::string("no object ") + name);
-  return *found;
+  return FindShown(name);
 }
 
 engine::GameObject& LevelOneRoute::BabyTarget() const {
-  return Find("BabyBoy").GetComponentInChildren<engine::CapsuleCollider>(true)->gameObject();
+  return BabyDetection("BabyBoy");
 }
 
 void LevelOneRoute::UseBaby(const Vector3& offset) {

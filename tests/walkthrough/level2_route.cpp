@@ -111,23 +111,15 @@ int LevelTwoRoute::Step() const {
 }
 
 std::vector<std::pair<int, int>> LevelTwoRoute::Milestones() {
-  std::vector<std::pair<int, int>> pairs;
-  for (const engine::AnalyticsEvent& event : engine::EngineAnalytics::Events()) {
-    if (event.name != "Milestones_02") continue;
-    pairs.emplace_back(std::get<int>(event.parameters.at("groupIndex")),
-                       std::get<int>(event.parameters.at("stoneIndex")));
-  }
-  return pairs;
+  return MilestonePairs(2);
 }
 
 engine::GameObject& LevelTwoRoute::Find(const char* name) const {
-  engine::GameObject* found = engine::GameObject::Find(name);
-  if (!found) throw std::runtime_error(std::string("no object ") + name);
-  return *found;
+  return FindShown(name);
 }
 
 engine::GameObject& LevelTwoRoute::BabyTarget() const {
-  return Find("BabyBoy").GetComponentInChildren<engine::CapsuleCollider>(true)->gameObject();
+  return BabyDetection("BabyBoy");
 }
 
 void LevelTwoRoute::UseBaby(const Vector3& offset) {

@@ -83,19 +83,11 @@ int LevelThreeRoute::Step() const {
 }
 
 std::vector<std::pair<int, int>> LevelThreeRoute::Milestones() {
-  std::vector<std::pair<int, int>> pairs;
-  for (const engine::AnalyticsEvent& event : engine::EngineAnalytics::Events()) {
-    if (event.name != "Milestones_03") continue;
-    pairs.emplace_back(std::get<int>(event.parameters.at("groupIndex")),
-                       std::get<int>(event.parameters.at("stoneIndex")));
-  }
-  return pairs;
+  return MilestonePairs(3);
 }
 
 engine::GameObject& LevelThreeRoute::Find(const char* name) const {
-  engine::GameObject* found = engine::GameObject::Find(name);
-  if (!found) throw std::runtime_error(std::string("no object ") + name);
-  return *found;
+  return FindShown(name);
 }
 
 void LevelThreeRoute::UseAt(const Vector3& point, const engine::GameObject& target) {

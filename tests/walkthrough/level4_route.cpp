@@ -181,23 +181,15 @@ int LevelFourRoute::Step() const {
 }
 
 std::vector<std::pair<int, int>> LevelFourRoute::Milestones() {
-  std::vector<std::pair<int, int>> pairs;
-  for (const engine::AnalyticsEvent& event : engine::EngineAnalytics::Events()) {
-    if (event.name != "Milestones_04") continue;
-    pairs.emplace_back(std::get<int>(event.parameters.at("groupIndex")),
-                       std::get<int>(event.parameters.at("stoneIndex")));
-  }
-  return pairs;
+  return MilestonePairs(4);
 }
 
 engine::GameObject& LevelFourRoute::Find(const char* name) const {
-  engine::GameObject* found = engine::GameObject::Find(name);
-  if (!found) throw std::runtime_error(std::string("no object ") + name);
-  return *found;
+  return FindShown(name);
 }
 
 engine::GameObject& LevelFourRoute::BabyTarget(const char* baby) const {
-  return Find(baby).GetComponentInChildren<engine::CapsuleCollider>(true)->gameObject();
+  return BabyDetection(baby);
 }
 
 void LevelFourRoute::UseBaby(const char* baby, const Vector3& offset) {

@@ -192,23 +192,15 @@ int LevelFiveRoute::Step() const {
 }
 
 std::vector<std::pair<int, int>> LevelFiveRoute::Milestones() {
-  std::vector<std::pair<int, int>> pairs;
-  for (const engine::AnalyticsEvent& event : engine::EngineAnalytics::Events()) {
-    if (event.name != "Milestones_05") continue;
-    pairs.emplace_back(std::get<int>(event.parameters.at("groupIndex")),
-                       std::get<int>(event.parameters.at("stoneIndex")));
-  }
-  return pairs;
+  return MilestonePairs(5);
 }
 
 engine::GameObject& LevelFiveRoute::Find(const char* name) const {
-  engine::GameObject* found = engine::GameObject::Find(name);
-  if (!found) throw std::runtime_error(std::string("no object ") + name);
-  return *found;
+  return FindShown(name);
 }
 
 engine::GameObject& LevelFiveRoute::BabyTarget(const char* baby) const {
-  return Find(baby).GetComponentInChildren<engine::CapsuleCollider>(true)->gameObject();
+  return BabyDetection(baby);
 }
 
 void LevelFiveRoute::UseBaby(const char* baby, const Vector3& offset) {

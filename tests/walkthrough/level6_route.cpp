@@ -188,23 +188,15 @@ int LevelSixRoute::Step() const {
 }
 
 std::vector<std::pair<int, int>> LevelSixRoute::Milestones() {
-  std::vector<std::pair<int, int>> pairs;
-  for (const engine::AnalyticsEvent& event : engine::EngineAnalytics::Events()) {
-    if (event.name != "Milestones_06") continue;
-    pairs.emplace_back(std::get<int>(event.parameters.at("groupIndex")),
-                       std::get<int>(event.parameters.at("stoneIndex")));
-  }
-  return pairs;
+  return MilestonePairs(6);
 }
 
 engine::GameObject& LevelSixRoute::Find(const char* name) const {
-  engine::GameObject* found = engine::GameObject::Find(name);
-  if (!found) throw std::runtime_error(std::string("no object ") + name);
-  return *found;
+  return FindShown(name);
 }
 
 engine::GameObject& LevelSixRoute::BabyTarget(const char* baby) const {
-  return Find(baby).GetComponentInChildren<engine::CapsuleCollider>(true)->gameObject();
+  return BabyDetection(baby);
 }
 
 void LevelSixRoute::UseBabyFromBeside(const char* baby, float floor) {

@@ -1,9 +1,12 @@
 #include "walkthrough/walkthrough_player.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "gameplay/interaction/interaction_manager.h"
 #include "gameplay/player/player_controller.h"
+#include "platform/analytics/engine_analytics.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
@@ -63,6 +66,27 @@ engine::Vector3 WalkthroughPlayer::ColliderCentre(const engine::GameObject& obje
     return t.TransformPoint(sphere->center);
   }
   return t.position();
+}
+
+engine::GameObject& FindShown(const char* name) {
+  engine::GameObject* found = engine::GameObject::Find(name);
+  if (!found) throw std::runtime_error(std::string("no object ") + name);
+  return *found;
+}
+
+std::vector<std::pair<int, int>> MilestonePairs(int level) {
+  const std::string name = "Milestones_0" + std::to_string(level);
+  std::vector<std::pair<int, int>> pairs;
+  for (const engine::AnalyticsEvent& event : engine::EngineAnalytics::Events()) {
+    if (event.name != name) continue;
+    pairs.emplace_back(std::get<int>(event.parameters.at("groupIndex")),
+                       std::get<int>(event.parameters.at("stoneIndex")));
+  }
+  return pairs;
+}
+
+engine::GameObject& BabyDetection(const char* baby) {
+  return FindShown(baby).GetComponentInChildren<engine::CapsuleCollider>(true)->gameObject();
 }
 
 }  // namespace test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/engine/game_object.h"
 #include "platform/math/math.h"
 #include "support/world.h"
@@ -37,5 +40,12 @@ class WalkthroughPlayer {
   World& world_;
   float pitch_ = 0.0f;
 };
+
+// A shown object by name; throws when there is none, so a route stops there.
+engine::GameObject& FindShown(const char* name);
+// The (group, stone) of every "Milestones_0<level>" event so far.
+std::vector<std::pair<int, int>> MilestonePairs(int level);
+// A baby's detection capsule, which the hub's ray hits.
+engine::GameObject& BabyDetection(const char* baby);
 
 }  // namespace test
