@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-AnalyticsSdkState& State() { return Engine::Current().Module<AnalyticsSdkState>(); }
+AnalyticsSdkState& State() {
+  return Engine::Current().Module<AnalyticsSdkState>();
+}
 
 void Record(AnalyticsSdk::SentEvent event) {
   AnalyticsSdkState& s = State();
@@ -29,9 +31,13 @@ void AnalyticsSdk::Initialize() {
   for (auto& event : early) Record(std::move(event));
 }
 
-bool AnalyticsSdk::IsInitialized() { return State().initialized; }
+bool AnalyticsSdk::IsInitialized() {
+  return State().initialized;
+}
 
-void AnalyticsSdk::CustomEvent(std::string_view name) { Record({std::string(name), {}, {}}); }
+void AnalyticsSdk::CustomEvent(std::string_view name) {
+  Record({std::string(name), {}, {}});
+}
 
 void AnalyticsSdk::CustomEvent(std::string_view name, std::string_view value) {
   Record({std::string(name), std::string(value), {}});
@@ -42,6 +48,8 @@ void AnalyticsSdk::CustomEvent(std::string_view name,
   Record({std::string(name), {}, std::move(parameters)});
 }
 
-const std::vector<AnalyticsSdk::SentEvent>& AnalyticsSdk::SentEvents() { return State().sent; }
+const std::vector<AnalyticsSdk::SentEvent>& AnalyticsSdk::SentEvents() {
+  return State().sent;
+}
 
 }  // namespace engine

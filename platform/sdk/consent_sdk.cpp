@@ -1,34 +1,18 @@
 #include "platform/sdk/consent_sdk.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "platform/engine/log.h"
 #include "platform/sdk/rating_popup_panel.h"
+#include "platform/sdk/sdk_setting.h"
 
 namespace engine {
-namespace {
-
-std::optional<long> EnvironmentNumber(const char* name) {
-  const char* text = std::getenv(name);
-  if (!text || !*text) return std::nullopt;
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (*end != '\0') {
-    Log::Warning(std::string("consent SDK: setting ") + name + " is not a number; ignored");
-    return std::nullopt;
-  }
-  return value;
-}
-
-}  // namespace
-
 ConsentSdk::ConsentSdk() {
-  if (auto inRegion = EnvironmentNumber("GAME_CONSENT_SDK_IN_REGION")) {
+  if (auto inRegion = SdkSettingNumber("GAME_CONSENT_SDK_IN_REGION")) {
     inConsentRegion = *inRegion != 0;
   }
-  if (auto ms = EnvironmentNumber("GAME_CONSENT_SDK_LATENCY_MS")) {
+  if (auto ms = SdkSettingNumber("GAME_CONSENT_SDK_LATENCY_MS")) {
     latency = std::chrono::milliseconds(std::max(0L, *ms));
   }
 }

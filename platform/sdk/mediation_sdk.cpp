@@ -1,12 +1,12 @@
 #include "platform/sdk/mediation_sdk.h"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/sdk/mediation_sdk_ads.h"
+#include "platform/sdk/sdk_setting.h"
 
 namespace engine {
 namespace {
@@ -18,18 +18,6 @@ constexpr std::array<std::string_view, 9> kAnchorNames{
 
 MediationSdkState& State() {
   return Engine::Current().Module<MediationSdkState>();
-}
-
-std::optional<long> EnvironmentNumber(const char* name) {
-  const char* text = std::getenv(name);
-  if (!text || !*text) return std::nullopt;
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (*end != '\0') {
-    Log::Warning(std::string("mediation SDK: setting ") + name + " is not a number; ignored");
-    return std::nullopt;
-  }
-  return value;
 }
 
 }  // namespace
@@ -96,10 +84,10 @@ MediationSdkEvent<const MediationError*>& MediationSdk::InitFailedEvent() {
 }
 
 MediationSdkState::MediationSdkState() : owner_(Engine::Current()) {
-  if (auto fill = EnvironmentNumber("GAME_MEDIATION_SDK_FILL")) {
+  if (auto fill = SdkSettingNumber("GAME_MEDIATION_SDK_FILL")) {
     interstitial.fill = rewarded.fill = banner.fill = *fill != 0;
   }
-  if (auto ms = EnvironmentNumber("GAME_MEDIATION_SDK_LATENCY_MS")) {
+  if (auto ms = SdkSettingNumber("GAME_MEDIATION_SDK_LATENCY_MS")) {
     latency = std::chrono::milliseconds(std::max(0L, *ms));
   }
   worker_ = std::thread([this] { Run(); });

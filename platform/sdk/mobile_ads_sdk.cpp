@@ -1,26 +1,14 @@
 #include "platform/sdk/mobile_ads_sdk.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/sdk/sdk_setting.h"
 
 namespace engine {
 namespace {
-
-std::optional<long> EnvironmentNumber(const char* name) {
-  const char* text = std::getenv(name);
-  if (!text || !*text) return std::nullopt;
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  if (*end != '\0') {
-    Log::Warning(std::string("mobile ads SDK: setting ") + name + " is not a number; ignored");
-    return std::nullopt;
-  }
-  return value;
-}
 
 // Turns the engine's pause events into the SDK's application-state events.
 class AppStateWatcher : public Behaviour {
@@ -34,10 +22,10 @@ class AppStateWatcher : public Behaviour {
 }  // namespace
 
 MobileAdsSdk::MobileAdsSdk() {
-  if (auto fill = EnvironmentNumber("GAME_MOBILE_ADS_SDK_FILL")) {
+  if (auto fill = SdkSettingNumber("GAME_MOBILE_ADS_SDK_FILL")) {
     appOpenFill = bannerFill = *fill != 0;
   }
-  if (auto ms = EnvironmentNumber("GAME_MOBILE_ADS_SDK_LATENCY_MS")) {
+  if (auto ms = SdkSettingNumber("GAME_MOBILE_ADS_SDK_LATENCY_MS")) {
     latency = std::chrono::milliseconds(std::max(0L, *ms));
   }
 }
