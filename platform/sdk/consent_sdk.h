@@ -8,7 +8,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "platform/sdk/consent_sdk_thread.h"
+#include "platform/sdk/sdk_answer_thread.h"
 
 namespace engine {
 

@@ -90,17 +90,9 @@ MediationSdkState::MediationSdkState() : owner_(Engine::Current()) {
   if (auto ms = SdkSettingNumber("GAME_MEDIATION_SDK_LATENCY_MS")) {
     latency = std::chrono::milliseconds(std::max(0L, *ms));
   }
-  worker_ = std::thread([this] { Run(); });
 }
 
-MediationSdkState::~MediationSdkState() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  changed_.notify_all();
-  worker_.join();
-}
+MediationSdkState::~MediationSdkState() = default;
 
 MediationAdKindState& MediationSdkState::Kind(MediationAdKind kind) {
   switch (kind) {
@@ -115,32 +107,11 @@ MediationAdKindState& MediationSdkState::Kind(MediationAdKind kind) {
 }
 
 void MediationSdkState::Deliver(std::function<void()> action) {
-  {
-    std::lock_guard lock(mutex_);
-    jobs_.push_back({std::chrono::steady_clock::now() + latency, std::move(action)});
-    ++unfinished_;
-  }
-  changed_.notify_all();
+  thread_.Run(latency, [owner = &owner_, action = std::move(action)] { owner->Post(action); });
 }
 
 bool MediationSdkState::WaitForIdle(std::chrono::milliseconds bound) {
-  std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, bound, [this] { return unfinished_ == 0; });
-}
-
-void MediationSdkState::Run() {
-  std::unique_lock lock(mutex_);
-  while (true) {
-    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-    if (stopping_) return;
-    const auto due = jobs_.front().due;
-    if (changed_.wait_until(lock, due, [this] { return stopping_; })) return;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    owner_.Post(std::move(job.action));
-    --unfinished_;
-    changed_.notify_all();
-  }
+  return thread_.WaitForIdle(bound);
 }
 
 void MediationSdkState::TrackBanner(const std::shared_ptr<MediationBannerAd>& banner) {

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "platform/math/math.h"
 #include "platform/sdk/mediation_ad_screen.h"
 #include "platform/sdk/mediation_sdk_event.h"
+#include "platform/sdk/sdk_answer_thread.h"
 
 namespace engine {
 
@@ -172,21 +170,10 @@ class MediationSdkState : public EngineModule {
   void OnFramePhase(float) override;
 
  private:
-  struct Job {
-    std::chrono::steady_clock::time_point due;
-    std::function<void()> action;
-  };
-  void Run();
-
   Engine& owner_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<Job> jobs_;
-  size_t unfinished_ = 0;
-  bool stopping_ = false;
   std::vector<std::weak_ptr<MediationBannerAd>> banners_;
   double sinceRefresh_ = 0;
-  std::thread worker_;  // last: starts once the rest is built
+  SdkAnswerThread thread_;  // last: joined first, before the state it reads
 };
 
 }  // namespace engine

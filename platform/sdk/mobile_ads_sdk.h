@@ -9,7 +9,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/object.h"
-#include "platform/sdk/consent_sdk_thread.h"
+#include "platform/sdk/sdk_answer_thread.h"
 #include "platform/sdk/mediation_ad_screen.h"
 #include "platform/sdk/mobile_ads_sdk_event.h"
 

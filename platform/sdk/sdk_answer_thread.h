@@ -10,8 +10,8 @@
 namespace engine {
 
 // The thread on which a simulated SDK answers: each job runs there, in the
-// order given, once its latency of real time has passed. The consent and
-// mobile ads SDKs call the game back from it, as the real ones do from theirs.
+// order given, once its latency of real time has passed. The simulated SDKs
+// call the game back from it, as the real ones do from theirs.
 // Destroying it drops the jobs not yet started and joins the thread, so no
 // callback outlives the engine that owns the SDK.
 class SdkAnswerThread {

@@ -1,4 +1,4 @@
-#include "platform/sdk/consent_sdk_thread.h"
+#include "platform/sdk/sdk_answer_thread.h"
 
 #include "platform/engine/engine.h"
 
