@@ -5,7 +5,7 @@
 #include "scenes/ui_parts.h"
 #include "services/ads/auto_intersti_panel_ui.h"
 #include "services/ads/mediation_state_manager.h"
-#include "services/startup/special_game_meta_data_manager.h"
+#include "services/startup/game_extras_meta_data_manager.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "gameplay/characters/baby_boy_manager.h"
 #include "gameplay/levels/hint_managers.h"
 #include "gameplay/levels/scene_one_manager.h"
-#include "gameplay/levels/special_triggers.h"
+#include "gameplay/levels/trigger_volumes.h"
 #include "gameplay/props/diaper_managing.h"
 #include "gameplay/props/diaper_support_managing.h"
 #include "gameplay/props/milk_bottle_managing.h"

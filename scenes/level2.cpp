@@ -7,7 +7,7 @@
 #include "gameplay/characters/monster_managing.h"
 #include "gameplay/levels/hint_managers.h"
 #include "gameplay/levels/scene_two_manager.h"
-#include "gameplay/levels/special_triggers.h"
+#include "gameplay/levels/trigger_volumes.h"
 #include "gameplay/props/diaper_managing.h"
 #include "gameplay/props/diaper_support_managing.h"
 #include "gameplay/props/milk_bottle_managing.h"

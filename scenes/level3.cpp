@@ -6,7 +6,7 @@
 #include "gameplay/characters/baby_boy_manager.h"
 #include "gameplay/levels/hint_managers.h"
 #include "gameplay/levels/scene_three_manager.h"
-#include "gameplay/levels/special_triggers.h"
+#include "gameplay/levels/trigger_volumes.h"
 #include "gameplay/props/baseball_bat_managing.h"
 #include "gameplay/props/bear_toy_managing.h"
 #include "gameplay/props/extinguisher_managing.h"

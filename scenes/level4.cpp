@@ -7,7 +7,7 @@
 #include "gameplay/characters/monster_managing.h"
 #include "gameplay/levels/hint_managers.h"
 #include "gameplay/levels/level_four_manager.h"
-#include "gameplay/levels/special_triggers.h"
+#include "gameplay/levels/trigger_volumes.h"
 #include "gameplay/props/feed_me_mesh_managing.h"
 #include "gameplay/props/milk_bottle_managing.h"
 #include "platform/physics/box_collider.h"

@@ -7,7 +7,7 @@
 #include "gameplay/characters/monster_managing.h"
 #include "gameplay/levels/hint_managers.h"
 #include "gameplay/levels/scene_five_manager.h"
-#include "gameplay/levels/special_triggers.h"
+#include "gameplay/levels/trigger_volumes.h"
 #include "gameplay/props/baseball_bat_managing.h"
 #include "gameplay/props/diaper_managing.h"
 #include "gameplay/props/feed_me_mesh_managing.h"

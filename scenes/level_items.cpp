@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gameplay/levels/special_triggers.h"
+#include "gameplay/levels/trigger_volumes.h"
 #include "gameplay/props/baseball_bat_managing.h"
 #include "gameplay/props/diaper_managing.h"
 #include "gameplay/props/diaper_support_managing.h"

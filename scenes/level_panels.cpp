@@ -25,13 +25,13 @@ engine::Text& Entry(Transform& parent, const std::string& name, ui::Rect rect,
 
 }  // namespace
 
-GameObject& BuildObjectivesPanel(Transform& canvas, const std::vector<ObjectiveGroup>& spec,
+GameObject& BuildObjectivesPanel(Transform& canvas, const std::vector<ObjectiveGroup>& objectives,
                                  std::vector<engine::Ref<engine::Text>>& groups) {
   GameObject& panel = ui::MakePanel(canvas, "Instructions Panel", {{0.01f, 0.40f}, {0.36f, 0.98f}},
                                     ui::palette::kWindow);
   groups.clear();
-  for (size_t g = 0; g < spec.size(); ++g) {
-    const ObjectiveGroup& group = spec[g];
+  for (size_t g = 0; g < objectives.size(); ++g) {
+    const ObjectiveGroup& group = objectives[g];
     const float top = 1.0f - static_cast<float>(g) * kRow;
     engine::Text& header =
         Entry(panel.transform(), "Group " + std::to_string(g), {{0.03f, top - kRow}, {0.98f, top}},

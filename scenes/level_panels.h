@@ -26,7 +26,7 @@ struct ObjectiveGroup {
 // headers in group order, each with its lines as children and every entry
 // carrying the animator of the "OnDuty" highlight.
 engine::GameObject& BuildObjectivesPanel(engine::Transform& canvas,
-                                         const std::vector<ObjectiveGroup>& spec,
+                                         const std::vector<ObjectiveGroup>& objectives,
                                          std::vector<engine::Ref<engine::Text>>& groups);
 
 // A full-screen card with a title and a caption; `shown` at load or hidden.

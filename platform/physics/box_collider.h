@@ -9,7 +9,7 @@ class BoxCollider : public Collider {
   Vector3 center{0.0f};
   Vector3 size{1.0f};
 
-  ShapeSpec shape() const override { return {ShapeKind::Box, center, size, 1}; }
+  ShapeDesc shape() const override { return {ShapeKind::Box, center, size, 1}; }
 };
 
 }  // namespace engine

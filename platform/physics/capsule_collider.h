@@ -11,7 +11,7 @@ class CapsuleCollider : public Collider {
   float height = 2.0f;
   int direction = 1;  // 0 X, 1 Y, 2 Z
 
-  ShapeSpec shape() const override {
+  ShapeDesc shape() const override {
     return {ShapeKind::Capsule, center, Vector3(radius, height, 0.0f), direction};
   }
 };

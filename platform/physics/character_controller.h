@@ -29,7 +29,7 @@ class CharacterController : public Collider {
   // What the last move achieved, per second.
   Vector3 velocity() const { return velocity_; }
 
-  ShapeSpec shape() const override {
+  ShapeDesc shape() const override {
     return {ShapeKind::Capsule, center, Vector3(radius, height, 0.0f), 1};
   }
 

@@ -18,12 +18,12 @@ struct PhysicMaterial {
 enum class ShapeKind { Box, Sphere, Capsule };
 
 // A collider's shape in its own space, before the transform's scale.
-struct ShapeSpec {
+struct ShapeDesc {
   ShapeKind kind = ShapeKind::Box;
   Vector3 center{0.0f};
   Vector3 size{1.0f};  // box: size; sphere: radius in x; capsule: radius in x, height in y
   int direction = 1;   // capsule axis: 0 X, 1 Y, 2 Z
-  friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+  friend bool operator==(const ShapeDesc&, const ShapeDesc&) = default;
 };
 
 // Base of the shapes. It takes part in physics only while isActiveAndEnabled(),
@@ -38,7 +38,7 @@ class Collider : public Behaviour {
 
   // The nearest enabled rigid body on this object or its ancestors.
   Rigidbody* attachedRigidbody() const;
-  virtual ShapeSpec shape() const = 0;
+  virtual ShapeDesc shape() const = 0;
 
   void OnEnable() override;
   void OnDisable() override;

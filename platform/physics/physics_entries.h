@@ -35,7 +35,7 @@ struct ColliderEntry {
   bool controller = false;
   bool placed = false;
   // The state it was placed with.
-  ShapeSpec spec;
+  ShapeDesc geometry;
   Vector3 scale{1.0f};
   bool trigger = false;
   float friction = 0.0f;
@@ -83,7 +83,7 @@ inline btTransform ToBt(const Vector3& p, const Quaternion& q) {
   return btTransform(ToBt(q), ToBt(p));
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeSpec& spec, const Vector3& scale);
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& geometry, const Vector3& scale);
 // Changes whenever the transform or one of its ancestors changes or is re-parented.
 std::uint64_t ChainStamp(const Transform& t);
 // Where the collider's shape stands in the world.

@@ -171,7 +171,7 @@ void PhysicsWorld::DropPairsOf(std::uint32_t id, std::vector<Pair>* exits) {
 // ---- placement in the Bullet world ----
 
 void PhysicsWorld::Place(ColliderEntry& e) {
-  e.shape = detail::MakeShape(e.spec, e.scale);
+  e.shape = detail::MakeShape(e.geometry, e.scale);
   e.placed = true;
   if (e.attached && !e.trigger && !e.controller) {
     e.inCompound = true;
@@ -317,14 +317,14 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
     attached = rb ? rb->entry_ : nullptr;
     scale = t.lossyScale();
   }
-  const ShapeSpec spec = c.shape();
+  const ShapeDesc geometry = c.shape();
   const bool trigger = c.isTrigger && !e.controller;
   e.stamp = stamp;
-  if (!e.placed || spec != e.spec || trigger != e.trigger || scale != e.scale ||
+  if (!e.placed || geometry != e.geometry || trigger != e.trigger || scale != e.scale ||
       attached != e.attached || c.material.friction != e.friction ||
       c.material.bounciness != e.bounciness) {
     Unplace(e);
-    e.spec = spec;
+    e.geometry = geometry;
     e.trigger = trigger;
     e.scale = scale;
     e.attached = attached;

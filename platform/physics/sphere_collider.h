@@ -9,7 +9,7 @@ class SphereCollider : public Collider {
   Vector3 center{0.0f};
   float radius = 0.5f;
 
-  ShapeSpec shape() const override {
+  ShapeDesc shape() const override {
     return {ShapeKind::Sphere, center, Vector3(radius, 0.0f, 0.0f), 1};
   }
 };

@@ -27,8 +27,8 @@ W& Place(Transform& parent, std::string name, Vector2 min, Vector2 max) {
 
 }  // namespace
 
-Ref<GameObject> ShowRatingPopupPanel(RatingPopupPanelSpec spec) {
-  GameObject& root = GameObject::Create(spec.name);
+Ref<GameObject> ShowRatingPopupPanel(RatingPopupPanelContent content) {
+  GameObject& root = GameObject::Create(content.name);
   root.AddComponent<Canvas>().sortingOrder = kAboveTheGame;
   DontDestroyOnLoad(root);
   Place<Panel>(root.transform(), "Dim", {0, 0}, {1, 1}).color = kDim;
@@ -36,18 +36,19 @@ Ref<GameObject> ShowRatingPopupPanel(RatingPopupPanelSpec spec) {
   window.color = kWindow;
   Transform& at = window.transform();
   auto& title = Place<Text>(at, "Title", {0.05f, 0.72f}, {0.95f, 0.95f});
-  title.text = std::move(spec.title);
+  title.text = std::move(content.title);
   title.color = kInk;
   title.fontSize = 30;
   auto& message = Place<Text>(at, "Message", {0.05f, 0.38f}, {0.95f, 0.72f});
-  message.text = std::move(spec.message);
+  message.text = std::move(content.message);
   message.color = kInk;
   message.fontSize = 22;
 
   auto closed = std::make_shared<bool>(false);
-  const float width = 0.9f / static_cast<float>(spec.buttons.empty() ? 1 : spec.buttons.size());
-  for (size_t i = 0; i < spec.buttons.size(); ++i) {
-    RatingPopupPanelButton& entry = spec.buttons[i];
+  const float width =
+      0.9f / static_cast<float>(content.buttons.empty() ? 1 : content.buttons.size());
+  for (size_t i = 0; i < content.buttons.size(); ++i) {
+    RatingPopupPanelButton& entry = content.buttons[i];
     const float x = 0.05f + width * static_cast<float>(i);
     auto& button =
         Place<Button>(at, std::move(entry.name), {x + 0.02f, 0.06f}, {x + width - 0.02f, 0.3f});

@@ -17,7 +17,7 @@ struct RatingPopupPanelButton {
   std::function<void()> action;
 };
 
-struct RatingPopupPanelSpec {
+struct RatingPopupPanelContent {
   std::string name;
   std::string title;
   std::string message;
@@ -26,6 +26,6 @@ struct RatingPopupPanelSpec {
 
 // A press closes the dialog, then runs that button's action; later presses
 // of the closing dialog do nothing.
-Ref<GameObject> ShowRatingPopupPanel(RatingPopupPanelSpec spec);
+Ref<GameObject> ShowRatingPopupPanel(RatingPopupPanelContent content);
 
 }  // namespace engine

@@ -13,9 +13,9 @@
 #include "services/common/persistent_singletons.h"
 #include "services/common/remote_address.h"
 #include "services/common/set_up_singleton.h"
+#include "services/startup/game_extras_meta_data_manager.h"
 #include "services/startup/meta_data_receiver.h"
 #include "services/startup/meta_data_settings.h"
-#include "services/startup/special_game_meta_data_manager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
+#include "gameplay/levels/trigger_volumes.h"
+
 #include <gtest/gtest.h>
 
-#include "gameplay/levels/special_triggers.h"
 #include "gameplay/support/prop_checks.h"
 #include "gameplay/support/prop_level.h"
 #include "platform/physics/box_collider.h"

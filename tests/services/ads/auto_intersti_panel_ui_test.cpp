@@ -11,7 +11,7 @@
 #include "scenes/auto_interstitial_panel.h"
 #include "services/ads/mediation_ads_fixture.h"
 #include "services/ads/mediation_state_manager.h"
-#include "services/startup/special_game_meta_data_manager.h"
+#include "services/startup/game_extras_meta_data_manager.h"
 
 namespace game::testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/storage/scoped_env.h"
 #include "platform/storage/temp_folder.h"
 #include "services/common/encrypted_string_decoder.h"
-#include "services/startup/special_game_meta_data_manager.h"
+#include "services/startup/game_extras_meta_data_manager.h"
 #include "services/support/loopback_server.h"
 #include "support/world.h"
 

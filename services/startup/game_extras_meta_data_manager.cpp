@@ -1,4 +1,4 @@
-#include "services/startup/special_game_meta_data_manager.h"
+#include "services/startup/game_extras_meta_data_manager.h"
 
 namespace game {
 

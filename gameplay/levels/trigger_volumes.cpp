@@ -1,4 +1,4 @@
-#include "gameplay/levels/special_triggers.h"
+#include "gameplay/levels/trigger_volumes.h"
 
 #include "gameplay/characters/baby_boy_manager.h"
 #include "gameplay/levels/level_manager_base.h"
