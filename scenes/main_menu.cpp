@@ -1,6 +1,5 @@
 #include "scenes/main_menu.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "gameplay/levels/scene_indices.h"
@@ -109,17 +108,10 @@ void BuildSocialMediaBtns(Transform& mainPanel) {
       ui::MakePanel(mainPanel, "Social Media Btns", {{0.02f, 0.03f}, {0.40f, 0.11f}}).transform();
   float x = 0;
   for (const SocialButton& b : kSocialButtons) {
-    GameObject& go = GameObject::Create(b.name, &at);
-    // The image first, so the button's label draws over it.
-    auto& image = go.AddComponent<engine::Image>();
-    auto& button = go.AddComponent<engine::Button>();
-    for (engine::Widget* w : std::initializer_list<engine::Widget*>{&image, &button}) {
-      w->anchorMin = {x, 0};
-      w->anchorMax = {x + 0.31f, 1};
-    }
-    image.color = button.color = b.color;
-    button.label = b.label;
-    go.AddComponent<SocialMediaBtns>()._buttonProfile = b.profile;
+    ui::MakeImageButton(at, b.name, {{x, 0}, {x + 0.31f, 1}}, b.color, b.label)
+        .gameObject()
+        .AddComponent<SocialMediaBtns>()
+        ._buttonProfile = b.profile;
     x += 0.345f;
   }
 }
@@ -127,21 +119,6 @@ void BuildSocialMediaBtns(Transform& mainPanel) {
 // --- end of the social link buttons ---
 
 // --- Promotion: more-games button and panel, other-chapter links, single-game promotion ---
-
-// An image under a button of the same rectangle, so the label draws over it.
-engine::Button& MakeImageButton(Transform& parent, const char* name, Rect rect, engine::Color color,
-                                const char* label = "") {
-  GameObject& go = GameObject::Create(name, &parent);
-  auto& image = go.AddComponent<engine::Image>();
-  auto& button = go.AddComponent<engine::Button>();
-  for (engine::Widget* w : std::initializer_list<engine::Widget*>{&image, &button}) {
-    w->anchorMin = rect.min;
-    w->anchorMax = rect.max;
-  }
-  image.color = button.color = color;
-  button.label = label;
-  return button;
-}
 
 constexpr engine::Color kPromoColor{0.15f, 0.35f, 0.2f, 1};
 constexpr int kMoreGamesSpots = 4;
@@ -157,9 +134,10 @@ GameObject& BuildMoreGamesPanel(Transform& canvas) {
   for (int i = 0; i < kMoreGamesSpots; ++i) {
     const float x = 0.06f + static_cast<float>(i) * 0.225f;
     const std::string name = "More Games Spot " + std::to_string(i + 1);
-    user._moreGamesSpots.emplace_back(
-        &MakeImageButton(at, name.c_str(), {{x, 0.3f}, {x + 0.2f, 0.75f}}, engine::Color::White())
-             .gameObject());
+    user._moreGamesSpots.emplace_back(&ui::MakeImageButton(at, name.c_str(),
+                                                           {{x, 0.3f}, {x + 0.2f, 0.75f}},
+                                                           engine::Color::White())
+                                           .gameObject());
   }
   ui::MakeButton(at, "More Games Close Button", {{0.38f, 0.06f}, {0.62f, 0.18f}}, "Close")
       .onClick.AddListener([shown = Ref<GameObject>(&panel)] {
@@ -170,8 +148,8 @@ GameObject& BuildMoreGamesPanel(Transform& canvas) {
 }
 
 void BuildMoreGamesButton(Transform& mainPanel, GameObject& moreGamesPanel) {
-  auto& button = MakeImageButton(mainPanel, "More Games Button", {{0.04f, 0.47f}, {0.30f, 0.58f}},
-                                 kPromoColor);
+  auto& button = ui::MakeImageButton(mainPanel, "More Games Button",
+                                     {{0.04f, 0.47f}, {0.30f, 0.58f}}, kPromoColor);
   auto& activator = button.gameObject().AddComponent<MoreGBtnActivator>();
   activator._moreGamesPanel = &moreGamesPanel;
   activator._textChildren =
@@ -197,7 +175,7 @@ void BuildOtherChapterLinks(Transform& mainPanel) {
   float y = 0.68f;
   for (const ChapterLink& link : kChapterLinks) {
     auto& button =
-        MakeImageButton(group.transform(), link.name, {{0, y}, {1, y + 0.3f}}, kPromoColor);
+        ui::MakeImageButton(group.transform(), link.name, {{0, y}, {1, y + 0.3f}}, kPromoColor);
     auto& text = ui::MakeText(button.transform(), std::string(link.name) + " Label", ui::kFull,
                               link.label, 26);
     button.onClick.AddListener(
@@ -225,8 +203,8 @@ void BuildOneGamePromo(Transform& mainPanel) {
   widget._chapTwoPromoImg->anchorMax = {0.45f, 0.95f};
   widget._tilteText =
       &ui::MakeText(at, "One Game Promo Title", {{0.5f, 0.4f}, {0.98f, 0.95f}}, "", 22);
-  auto& cta = MakeImageButton(at, "One Game Promo CTA Button", {{0.1f, 0.05f}, {0.9f, 0.3f}},
-                              kPromoColor, "Get it");
+  auto& cta = ui::MakeImageButton(at, "One Game Promo CTA Button", {{0.1f, 0.05f}, {0.9f, 0.3f}},
+                                  kPromoColor, "Get it");
   widget._realCTAButton = &cta;
   widget._CTAImage = cta.gameObject().GetComponent<engine::Image>();
   widget._androidCTASprite = {"cta_android_store", nullptr};

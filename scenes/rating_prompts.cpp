@@ -132,18 +132,11 @@ NewRatingManager& BuildRatingPrompts(engine::Scene& scene) {
 }
 
 void BuildRateUsButton(Transform& parent) {
-  GameObject& go = GameObject::Create("Rate Us Button", &parent);
-  // The image first, so the button's label draws over it.
-  auto& image = go.AddComponent<engine::Image>();
-  auto& button = go.AddComponent<engine::Button>();
-  for (engine::Widget* w : std::array<engine::Widget*, 2>{&image, &button}) {
-    w->anchorMin = {0.78f, 0.88f};
-    w->anchorMax = {0.98f, 0.97f};
-  }
-  image.color = button.color = ui::palette::kQuietButton;
-  button.label = "Rate us";
-  go.AddComponent<RateUsBtnManager>()._btnActionSettings.actionType =
-      RateUsBtnActionType::Open_Standard_PopUp;
+  ui::MakeImageButton(parent, "Rate Us Button", {{0.78f, 0.88f}, {0.98f, 0.97f}},
+                      ui::palette::kQuietButton, "Rate us")
+      .gameObject()
+      .AddComponent<RateUsBtnManager>()
+      ._btnActionSettings.actionType = RateUsBtnActionType::Open_Standard_PopUp;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/slider.h"
 
@@ -47,6 +48,18 @@ engine::Button& MakeButton(engine::Transform& parent, std::string name, Rect rec
   auto& button = MakeWidget<engine::Button>(parent, std::move(name), rect);
   button.label = std::move(label);
   button.color = color;
+  return button;
+}
+
+engine::Button& MakeImageButton(engine::Transform& parent, std::string name, Rect rect,
+                                engine::Color color, std::string label) {
+  auto& image = MakeWidget<engine::Image>(parent, std::move(name), rect);
+  image.color = color;
+  auto& button = image.gameObject().AddComponent<engine::Button>();
+  button.anchorMin = rect.min;
+  button.anchorMax = rect.max;
+  button.color = color;
+  button.label = std::move(label);
   return button;
 }
 

@@ -42,6 +42,10 @@ engine::Text& MakeText(engine::Transform& parent, std::string name, Rect rect, s
                        int fontSize = 24, engine::TextAlign alignment = engine::TextAlign::Center);
 engine::Button& MakeButton(engine::Transform& parent, std::string name, Rect rect,
                            std::string label, engine::Color color = palette::kButton);
+// A button drawn by an image of the same rectangle on its object; the
+// image comes first, so the label draws over it.
+engine::Button& MakeImageButton(engine::Transform& parent, std::string name, Rect rect,
+                                engine::Color color, std::string label = "");
 engine::Slider& MakeSlider(engine::Transform& parent, std::string name, Rect rect, float minValue,
                            float maxValue, bool wholeNumbers = false);
 

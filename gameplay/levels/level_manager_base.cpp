@@ -172,4 +172,10 @@ void LevelManagerBase::RunEndAction(EndAction action) {
   }
 }
 
+void LevelManagerBase::SetShown(const Batch& batch, bool shown) {
+  for (const engine::Ref<engine::GameObject>& object : batch) {
+    if (object) object->SetActive(shown);
+  }
+}
+
 }  // namespace game

@@ -31,6 +31,8 @@ class PhoneManaging;
 // its `instance`.
 class LevelManagerBase : public engine::Behaviour {
  public:
+  // Scene objects that a script shows and hides together.
+  using Batch = std::vector<engine::Ref<engine::GameObject>>;
   static constexpr const char* levelProgressPrefKey = "Last_LevelPROG";
 
   int levelStepCount = 1;
@@ -98,6 +100,7 @@ class LevelManagerBase : public engine::Behaviour {
   virtual void RegisterInstance() = 0;
 
   void RaiseStep() { ++levelStepCount; }
+  static void SetShown(const Batch& batch, bool shown);
   void SendMilestoneAnalytics(int group, int stone);
   engine::Routine ShowInstructionsAfterDelay(float delay);
   engine::Routine FinishLevelRoutine();

@@ -50,12 +50,6 @@ void SwitchHorror(engine::GameObject& object) {
   }
 }
 
-void SetShown(const SceneFiveManager::Batch& batch, bool shown) {
-  for (const engine::Ref<engine::GameObject>& object : batch) {
-    if (object) object->SetActive(shown);
-  }
-}
-
 void SetBottleShown(MilkBottleManaging& bottle, bool shown) {
   for (auto* renderer : bottle.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
     renderer->SetEnabled(shown);

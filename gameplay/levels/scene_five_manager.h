@@ -29,8 +29,6 @@ class SofaManaging;
 // boy back in front of the TV.
 class SceneFiveManager : public LevelManager<SceneFiveManager> {
  public:
-  using Batch = std::vector<engine::Ref<engine::GameObject>>;
-
   int specialMilestoneRemaining = 5;
   engine::Ref<BabyChairManaging> babyChairScript;
   engine::Ref<BabyBedManaging> babyBedScript;

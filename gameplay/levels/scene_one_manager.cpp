@@ -80,7 +80,7 @@ void SceneOneManager::FillSteps() {
             baby.ActivateAFaceExpression(FaceExpression::normalSmile);
           },
           [this] {
-            SetBatchShown(batchOneSpawn, false);
+            SetShown(batchOneSpawn, false);
             ValidateMilestone(2, 4);
           }),
       {{2, 4},
@@ -205,7 +205,7 @@ void SceneOneManager::TriggerLevelOneSpecialEventOne() {
   baby.ActivateAnAnimState("StayOnGround");
   baby.ActivateAFaceExpression(FaceExpression::Angry);
   engine::AudioToolkit::Play("SuperNaturalSFX");
-  SetBatchShown(batchOneSpawn, true);
+  SetShown(batchOneSpawn, true);
   baby.MakeTheBabyFart(false);
   // The toolkit stops at once; it has no fade-out.
   engine::AudioToolkit::Stop("BabyCry");
@@ -220,7 +220,7 @@ void SceneOneManager::TriggerLevelOneSpecialEventTwo() {
   baby.ActivateAFaceExpression(FaceExpression::crying);
   babyBedroomLights->SwitchLights();
   babyRoomDoor->OpenTheDoor();
-  SetBatchShown(batchTwoSpawn, true);
+  SetShown(batchTwoSpawn, true);
   babyBedScript->CheckBedFulluliness();
   baby.ActivateAnAnimState("StayOnGround");
   baby.transform().SetPositionAndRotation(eventTwoBabyPosition,
@@ -230,13 +230,6 @@ void SceneOneManager::TriggerLevelOneSpecialEventTwo() {
 
 void SceneOneManager::ShowHeader(int group) {
   allGroups.at(group)->gameObject().SetActive(true);
-}
-
-void SceneOneManager::SetBatchShown(const std::vector<engine::Ref<engine::GameObject>>& batch,
-                                    bool shown) {
-  for (const engine::Ref<engine::GameObject>& object : batch) {
-    if (object) object->SetActive(shown);
-  }
 }
 
 }  // namespace game

@@ -57,7 +57,6 @@ class SceneOneManager : public LevelManager<SceneOneManager> {
   engine::Routine TutorialRoutine();
   engine::Routine PhoneRecordRoutine(int group, int stone, float delay);
   void ShowHeader(int group);
-  void SetBatchShown(const std::vector<engine::Ref<engine::GameObject>>& batch, bool shown);
 };
 
 }  // namespace game

@@ -75,14 +75,6 @@ constexpr float kFinalScareSeconds = 0.5f;
 
 constexpr const char* kRitualText = "- Stop the ritual & save baby boy";
 
-using Batch = SceneSixManager::Batch;
-
-void SetShown(const Batch& batch, bool shown) {
-  for (const engine::Ref<engine::GameObject>& object : batch) {
-    if (object) object->SetActive(shown);
-  }
-}
-
 void ForEachMonster(engine::GameObject& object, void (*action)(MonsterManaging&)) {
   for (MonsterManaging* monster : object.GetComponentsInChildren<MonsterManaging>(true)) {
     action(*monster);

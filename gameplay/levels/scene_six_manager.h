@@ -32,8 +32,6 @@ class TlajaManaging;
 // boy, a tiger behind a door, and the final scare before the good-night screen.
 class SceneSixManager : public LevelManager<SceneSixManager> {
  public:
-  using Batch = std::vector<engine::Ref<engine::GameObject>>;
-
   int specialMilestoneRemaining = 5;
   bool specialEventsThreeTriggered = false;
   bool surpriseMonsterTriggered = false;

@@ -55,12 +55,6 @@ constexpr const char* kRitualText = "- Stop the weird ritual...!";
 
 using Batch = SceneThreeManager::Batch;
 
-void SetShown(const Batch& batch, bool shown) {
-  for (const engine::Ref<engine::GameObject>& object : batch) {
-    if (object) object->SetActive(shown);
-  }
-}
-
 void SetLayer(const Batch& batch, int layer) {
   for (const engine::Ref<engine::GameObject>& object : batch) {
     if (object) object->layer = layer;

@@ -26,8 +26,6 @@ class SofaManaging;
 // the extinguisher, the tiger jump scare, nine tigers and the ritual.
 class SceneThreeManager : public LevelManager<SceneThreeManager> {
  public:
-  using Batch = std::vector<engine::Ref<engine::GameObject>>;
-
   int specialMilestoneRemaining = 9;
   int lastMilestoneRemaining = 5;
   bool specialEventsThreeTriggered = false;

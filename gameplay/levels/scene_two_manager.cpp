@@ -20,12 +20,6 @@ namespace {
 constexpr int kLevel = 2;
 constexpr float kScareRotationSeconds = 0.05f;
 
-void SetShown(const std::vector<engine::Ref<engine::GameObject>>& objects, bool shown) {
-  for (const engine::Ref<engine::GameObject>& object : objects) {
-    if (object) object->SetActive(shown);
-  }
-}
-
 // Shows a monster object in its horror look.
 MonsterManaging* ShowInHorror(engine::GameObject& object) {
   object.SetActive(true);
