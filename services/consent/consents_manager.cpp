@@ -10,6 +10,7 @@
 #include "platform/net/http_client.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "services/ads/adbom_ads_manager.h"
+#include "services/common/pending_get.h"
 #include "services/common/remote_address.h"
 #include "services/common/set_up_singleton.h"
 #include "services/consent/consent_settings.h"
@@ -116,17 +117,15 @@ engine::Routine ConsentsManager::DownloadGdprPopUpSettings() {
     engine::Log::Warning(std::string("consent: no pop-up settings address: ") + e.what());
     co_return;
   }
-  // Shared with the callback, which may arrive after this routine has ended.
-  auto response = std::make_shared<std::optional<engine::HttpResponse>>();
-  engine::Engine::Current().Module<engine::HttpClient>().Get(
-      std::move(url), [response](engine::HttpResponse r) { *response = std::move(r); });
-  co_await engine::WaitUntil([response] { return response->has_value(); });
+  const PendingGet get(std::move(url));
+  co_await engine::WaitUntil([get] { return get.Done(); });
+  const engine::HttpResponse& response = get.Response();
 
-  if ((*response)->result != engine::HttpResult::Success) {
-    engine::Log::Warning("consent: pop-up settings download failed: " + (*response)->error);
+  if (response.result != engine::HttpResult::Success) {
+    engine::Log::Warning("consent: pop-up settings download failed: " + response.error);
     co_return;
   }
-  if (auto settings = CustomGdprPopUpSettings::Read((*response)->Text())) {
+  if (auto settings = CustomGdprPopUpSettings::Read(response.Text())) {
     _grabbedGdprSettings = *settings;
     settingsAreGrabbed = true;
     showCustomPopUp = settings->showCustomPopupUIBeforeCmp;

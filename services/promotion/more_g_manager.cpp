@@ -5,8 +5,8 @@
 #include "platform/app/application.h"
 #include "platform/engine/log.h"
 #include "platform/imaging/image_codec.h"
+#include "services/common/pending_get.h"
 #include "services/common/set_up_singleton.h"
-#include "services/promotion/pending_get.h"
 #include "services/promotion/promo_image_files.h"
 #include "services/promotion/promo_settings.h"
 

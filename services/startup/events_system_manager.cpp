@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/net/http_client.h"
 #include "platform/storage/data_folder.h"
+#include "services/common/pending_get.h"
 #include "services/common/persistent_singletons.h"
 #include "services/common/remote_address.h"
 #include "services/common/set_up_singleton.h"
@@ -81,19 +82,17 @@ engine::Routine EventsSystemManager::FetchMetaDataRoutine() {
     co_return;
   }
 
-  // Shared with the callback, which may arrive after this routine has ended.
-  auto response = std::make_shared<std::optional<engine::HttpResponse>>();
-  engine::Engine::Current().Module<engine::HttpClient>().Get(
-      std::move(url), [response](engine::HttpResponse r) { *response = std::move(r); });
-  co_await engine::WaitUntil([response] { return response->has_value(); });
+  const PendingGet get(std::move(url));
+  co_await engine::WaitUntil([get] { return get.Done(); });
+  const engine::HttpResponse& response = get.Response();
 
-  if ((*response)->result != engine::HttpResult::Success) {
-    engine::Log::Warning("meta-data: fetch failed: " + (*response)->error);
+  if (response.result != engine::HttpResult::Success) {
+    engine::Log::Warning("meta-data: fetch failed: " + response.error);
     ApplyRetryRule();
     co_return;
   }
   metaDataDownloaded = true;
-  const std::string resultJsonString = (*response)->Text();
+  const std::string resultJsonString = response.Text();
   co_await engine::WaitSeconds(1);
   if (!ApplyDocument(resultJsonString)) {
     metaDataDownloaded = false;

@@ -1,4 +1,4 @@
-#include "services/promotion/pending_get.h"
+#include "services/common/pending_get.h"
 
 #include <utility>
 
